@@ -7,6 +7,7 @@
 #include "windowkit/MainWindowLink.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 bool holdsUnreadNumber(const QLineEdit& box)
@@ -50,37 +52,43 @@ namespace {
 // default among them say why they are greyed while the box holds no amount.
 class GreyedAmountCommands : public QObject {
 public:
-    GreyedAmountCommands(QLineEdit& box, std::initializer_list<QAbstractButton*> commands) : QObject(&box), box_(&box)
+    GreyedAmountCommands(QLineEdit& box, std::initializer_list<QAbstractButton*> commands)
+        : QObject(&box), box_(&box)
     {
         for (QAbstractButton* command : commands)
-            if (command != nullptr) {
+            if (command != nullptr)
                 commands_.emplace_back(command);
-                command->installEventFilter(this);
-            }
-        box.window()->installEventFilter(this);
+        // A click on a greyed command (a disabled button takes no click of its own), an access key
+        // in the control that has the focus, Enter once no control of the window took it.
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (box_.isNull() || !holdsUnreadAmount(*box_))
+        if ((event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::KeyPress) || box_.isNull() ||
+            !holdsUnreadAmount(*box_))
             return false;
         if (event->type() == QEvent::MouseButtonRelease) {
             auto* command = qobject_cast<QAbstractButton*>(watched);
-            if (command != nullptr && isGreyedCommand(command) &&
+            const bool ours = std::any_of(commands_.begin(), commands_.end(),
+                                          [command](const QPointer<QAbstractButton>& one) { return one == command; });
+            if (command != nullptr && ours && isGreyedCommand(command) &&
                 command->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
                 sayLater();
             return false;
         }
-        // The keys no control of the window took come to the window itself.
-        if (event->type() == QEvent::KeyPress && watched == box_->window()) {
-            const auto& key = static_cast<const QKeyEvent&>(*event);
-            if (reachesGreyedCommand(key)) {
-                sayLater();
-                return true;
-            }
-        }
-        return false;
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (target == nullptr || target->window() != box_->window())
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool reached = target == box_->window() ? reachesGreyedCommand(key, true)
+                             : target == QApplication::focusWidget() ? reachesGreyedCommand(key, false)
+                                                                      : false;
+        if (!reached)
+            return false;
+        sayLater();
+        return true;
     }
 
 private:
@@ -89,12 +97,16 @@ private:
         return command->isVisible() && !command->isEnabled();
     }
 
-    bool reachesGreyedCommand(const QKeyEvent& key) const
+    // Enter counts once it comes to the window (no control took it), an access key in the control
+    // that has the focus, before it types its letter there.
+    bool reachesGreyedCommand(const QKeyEvent& key, bool atTheWindow) const
     {
         const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
-        const bool enter = (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && held == Qt::NoModifier;
+        const bool enter = atTheWindow && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+                           held == Qt::NoModifier;
         const QChar typed = key.text().size() == 1 ? key.text().at(0) : QChar();
-        const bool alt = (held & Qt::AltModifier) != 0 && (held & (Qt::ControlModifier | Qt::MetaModifier)) == 0;
+        const bool alt = !atTheWindow && (held & Qt::AltModifier) != 0 &&
+                         (held & (Qt::ControlModifier | Qt::MetaModifier)) == 0;
         for (const QPointer<QAbstractButton>& command : commands_) {
             if (command.isNull() || !isGreyedCommand(command))
                 continue;

@@ -28,8 +28,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
-#include <QWheelEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace labtest;
@@ -633,7 +633,8 @@ TEST_F(ResultsWindow, AWheelTurnedOverTheDateLeavesItAndTheFirstClickAsksNothing
         window.menuItem(QStringLiteral("mnukaydet"))->trigger();
         ui::unload(&window);
     }
-    dao::Recordset rows = dbCorvane.OpenRecordset(QStringLiteral("SELECT \"Date\", \"result\" FROM \"Analyze\""));
+    dao::Recordset rows =
+        dbCorvane.OpenRecordset(QStringLiteral("SELECT \"Date\", \"result\" FROM \"Analyze\""));
     int stored = 0;
     for (; !rows.AtEOF(); rows.MoveNext(), ++stored) {
         EXPECT_EQ(rows.Fields(0).toDate(), basic::Date());

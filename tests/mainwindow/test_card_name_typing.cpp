@@ -193,7 +193,8 @@ TEST_F(CardNameTyping, ANameThatBeginsAStoredNameIsStoredAsTyped)
         const QString stored = QString::fromUtf8(c.stored);
         typeNewPerson(typed, QStringLiteral("%1.03.1980").arg(day, 2, 10, QLatin1Char('0')));
         EXPECT_EQ(storedBirth(typed), QDate(1980, 3, day)) << c.typed << ": stored under the name typed";
-        EXPECT_EQ(storedField(stored, "Year of Birth"), QStringLiteral("1970")) << c.stored << " kept as it was";
+        EXPECT_EQ(storedField(stored, "Year of Birth"), QStringLiteral("1970"))
+            << c.stored << " kept as it was";
         EXPECT_EQ(storedField(stored + u'*', "Name"), QStringLiteral("<no row>")) << c.typed;
         EXPECT_EQ(ui::testing::pendingAnswers(), 0) << c.typed;
         ++day;

@@ -383,9 +383,11 @@ TEST_F(FindAsYouType, ALongNamePickedShowsFromItsFirstLetterInTheBoxThatKeepsThe
         }
         ASSERT_EQ(main->Txtİsim->text(), longName);
         EXPECT_TRUE(main->Txtİsim->hasFocus()) << "the name box keeps the focus";
-        ASSERT_GT(main->Txtİsim->fontMetrics().horizontalAdvance(longName), main->Txtİsim->contentsRect().width())
+        ASSERT_GT(main->Txtİsim->fontMetrics().horizontalAdvance(longName),
+                  main->Txtİsim->contentsRect().width())
             << "the name is wider than the box";
-        EXPECT_EQ(main->Txtİsim->cursorPosition(), 0) << (byClick ? "a click" : "Enter") << ": the box shows the name's end";
+        EXPECT_EQ(main->Txtİsim->cursorPosition(), 0)
+            << (byClick ? "a click" : "Enter") << ": the box shows the name's end";
     }
 }
 

@@ -347,9 +347,11 @@ TEST_P(WindowKeyboard, NoWindowOpensInABoxThatTakesTabAndCtrlTabLeavesEachOne)
         GTEST_SKIP();
     QPointer<QWidget> window = &openActive();
     QStringList faults;
-    if (QWidget* focus = QApplication::focusWidget();
-        focus != nullptr && ui::KeyboardFocus::takesTabAsCharacter(*focus) && !ui::KeyboardFocus::isDocument(*focus))
-        faults << u"The window opens with the focus in %1, which takes Tab as a character"_s.arg(focus->objectName());
+    if (QWidget* focus = QApplication::focusWidget(); focus != nullptr &&
+                                                      ui::KeyboardFocus::takesTabAsCharacter(*focus) &&
+                                                      !ui::KeyboardFocus::isDocument(*focus))
+        faults << u"The window opens with the focus in %1, which takes Tab as a character"_s.arg(
+            focus->objectName());
     Questions questions;
     questions.answerWith(ui::vbNo, 10);
     const auto leaveEachBox = [&](const QString& page) {
@@ -359,7 +361,8 @@ TEST_P(WindowKeyboard, NoWindowOpensInABoxThatTakesTabAndCtrlTabLeavesEachOne)
                 continue;
             const auto* asText = qobject_cast<QTextEdit*>(box);
             const auto textOf = [&] {
-                return asText != nullptr ? asText->toPlainText() : qobject_cast<QPlainTextEdit*>(box)->toPlainText();
+                return asText != nullptr ? asText->toPlainText()
+                                         : qobject_cast<QPlainTextEdit*>(box)->toPlainText();
             };
             const QString before = textOf();
             const struct {
@@ -377,7 +380,8 @@ TEST_P(WindowKeyboard, NoWindowOpensInABoxThatTakesTabAndCtrlTabLeavesEachOne)
                 if (window.isNull())
                     return;
                 if (QApplication::focusWidget() == box)
-                    faults << u"%1%2: %3 does not leave it"_s.arg(page, box->objectName(), QLatin1String(way.keys));
+                    faults << u"%1%2: %3 does not leave it"_s.arg(page, box->objectName(),
+                                                                  QLatin1String(way.keys));
             }
             if (textOf() != before)
                 faults << u"%1%2: the keys typed into it"_s.arg(page, box->objectName());
@@ -426,7 +430,8 @@ TEST_P(WindowKeyboard, EveryOneLineBoxLeftShowsTheStartOfWhatWasTyped)
             break;
         if (box.isNull() || qobject_cast<QAbstractSpinBox*>(box->parentWidget()) != nullptr)
             continue;
-        QWidget* control = qobject_cast<QComboBox*>(box->parentWidget()) != nullptr ? box->parentWidget() : box.data();
+        QWidget* control =
+            qobject_cast<QComboBox*>(box->parentWidget()) != nullptr ? box->parentWidget() : box.data();
         if (!windowtest::isEntryBox(control, *window) || !control->isVisible() || box->isReadOnly())
             continue;
         control->setFocus(Qt::TabFocusReason);
@@ -443,7 +448,8 @@ TEST_P(WindowKeyboard, EveryOneLineBoxLeftShowsTheStartOfWhatWasTyped)
         if (window.isNull() || isGone(window) || box.isNull() || box->hasFocus() || !box->isVisible())
             continue;
         if (!windowtest::showsItsStart(*box))
-            faults << u"%1 given %2 and left by Tab shows \"%3\" from its end"_s.arg(name, typed, box->text());
+            faults << u"%1 given %2 and left by Tab shows \"%3\" from its end"_s.arg(name, typed,
+                                                                                     box->text());
     }
     questions.settle();
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");

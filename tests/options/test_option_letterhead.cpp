@@ -234,7 +234,8 @@ TEST_F(Letterhead, TheWindowNeverOpensInTheLetterheadAndCtrlTabLeavesIt)
         options.show();
         QApplication::setActiveWindow(&options);
         QApplication::processEvents();
-        openedIn << (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName() : QString());
+        openedIn << (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName()
+                                                            : QString());
         options.rtfText->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(QApplication::focusWidget(), u"Dr Ece Tan"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -243,7 +244,8 @@ TEST_F(Letterhead, TheWindowNeverOpensInTheLetterheadAndCtrlTabLeavesIt)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_NE(QApplication::focusWidget(), options.rtfText) << "Ctrl+Tab leaves the letterhead";
         options.rtfText->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_NE(QApplication::focusWidget(), options.rtfText) << "Ctrl+Shift+Tab leaves it";
         EXPECT_EQ(options.rtfText->Text(), u"Dr Ece Tan\tDahiliye"_s);
         // The user clicks into the letterhead again and confirms with the mouse.
@@ -257,7 +259,8 @@ TEST_F(Letterhead, TheWindowNeverOpensInTheLetterheadAndCtrlTabLeavesIt)
         options.show();
         QApplication::setActiveWindow(&options);
         QApplication::processEvents();
-        openedIn << (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName() : QString());
+        openedIn << (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName()
+                                                            : QString());
         options.ButTamam->click();
     });
     openOptions(nullptr, {});

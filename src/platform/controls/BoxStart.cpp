@@ -53,7 +53,8 @@ void keepStart(QLineEdit& box)
     if (box.cursorPosition() == 0 || holdsTheKeyboard(box) || isSpinBoxField(box))
         return;
     QTimer::singleShot(0, &box, [&box] {
-        if (box.cursorPosition() != 0 && !box.hasSelectedText() && setByTheProgram(box) && !holdsTheKeyboard(box))
+        if (box.cursorPosition() != 0 && !box.hasSelectedText() && setByTheProgram(box) &&
+            !holdsTheKeyboard(box))
             box.setCursorPosition(0);
     });
 }

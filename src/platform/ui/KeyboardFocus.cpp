@@ -100,7 +100,8 @@ constexpr char openingTag[] = "corvaneOpening";
 
 bool isManyLineBox(const QWidget& widget)
 {
-    return qobject_cast<const QTextEdit*>(&widget) != nullptr || qobject_cast<const QPlainTextEdit*>(&widget) != nullptr;
+    return qobject_cast<const QTextEdit*>(&widget) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(&widget) != nullptr;
 }
 
 // Whether the box a widget belongs to is the head of its window's Tab order among the entry
@@ -215,7 +216,8 @@ bool KeyboardFocus::isEntryBox(const QWidget& widget)
 QWidget* KeyboardFocus::firstEntryBox(QWidget& window)
 {
     for (QWidget* at = window.nextInFocusChain(); at != nullptr && at != &window; at = at->nextInFocusChain())
-        if (takesTab(at, &window) && isEntryBox(*at) && isInView(*at) && (!takesTabAsCharacter(*at) || isDocument(*at)))
+        if (takesTab(at, &window) && isEntryBox(*at) && isInView(*at) &&
+            (!takesTabAsCharacter(*at) || isDocument(*at)))
             return at;
     return nullptr;
 }
@@ -225,12 +227,13 @@ bool KeyboardFocus::leftByControlTab(QWidget& box, const QKeyEvent& key)
     const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
     if ((held & Qt::ControlModifier) == 0 || (held & (Qt::AltModifier | Qt::MetaModifier)) != 0)
         return false;
-    const bool backwards = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (held & Qt::ShiftModifier) != 0);
+    const bool backwards =
+        key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (held & Qt::ShiftModifier) != 0);
     if (!backwards && key.key() != Qt::Key_Tab)
         return false;
     const QWidget* window = box.window();
-    for (QWidget* at = backwards ? box.previousInFocusChain() : box.nextInFocusChain(); at != nullptr && at != &box;
-         at = backwards ? at->previousInFocusChain() : at->nextInFocusChain())
+    for (QWidget* at = backwards ? box.previousInFocusChain() : box.nextInFocusChain();
+         at != nullptr && at != &box; at = backwards ? at->previousInFocusChain() : at->nextInFocusChain())
         if (takesTab(at, window) && isInView(*at) && !box.isAncestorOf(at)) {
             at->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             return true;
@@ -268,7 +271,8 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress) {
         auto* box = qobject_cast<QWidget*>(watched);
-        return box != nullptr && isManyLineBox(*box) && leftByControlTab(*box, static_cast<const QKeyEvent&>(*event));
+        return box != nullptr && isManyLineBox(*box) &&
+               leftByControlTab(*box, static_cast<const QKeyEvent&>(*event));
     }
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
         return false;

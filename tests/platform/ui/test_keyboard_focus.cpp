@@ -11,8 +11,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -281,8 +281,8 @@ TEST(DateBoxes, TheMouseWheelStepsNoDate)
         for (const int turn : {120, -120, 360}) {
             focus->setFocus(Qt::OtherFocusReason);
             const QPointF at(date->width() / 4.0, date->height() / 2.0);
-            QWheelEvent wheel(at, date->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
+            QWheelEvent wheel(at, date->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(date, &wheel);
             EXPECT_EQ(date->date(), QDate(2024, 6, 15)) << "turned " << turn;
         }
