@@ -18,15 +18,21 @@ if(CORVANE_BUILD_FUZZ AND CORVANE_FUZZ_ENGINE STREQUAL "libFuzzer")
     message(FATAL_ERROR "CORVANE_FUZZ_ENGINE=libFuzzer needs Clang (CXX=clang++)")
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link)
+  # Clang before 15 lacks the builtin std::source_location stands on, which the program's core
+  # uses: a small stand-in is put before every file (cmake/SourceLocationShim.h).
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
+    add_compile_options("SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/SourceLocationShim.h")
+  endif()
 endif()
 
 # corvane_add_fuzz_target(<name> SOURCES <files> LINKS <libraries> [DICTIONARY <file>]
-#                         [SEEDS <folders>])
+#                         [SEEDS <folders>] [MAX_LEN <bytes>])
 # The executable fuzz_<name> from the listed files of fuzz/ and the fuzzing engine, and, in the
 # sanitized build, its CTest test fuzz_<name>, which starts from fuzz/corpus/<name>/ and the
-# SEEDS folders (below the source folder: the readers' test fixtures, say).
+# SEEDS folders (below the source folder: the readers' test fixtures, say); changed inputs grow to
+# at most MAX_LEN bytes (the engines' default: 64 KiB, or 4 KiB for libFuzzer).
 function(corvane_add_fuzz_target name)
-  cmake_parse_arguments(ARG "" "DICTIONARY" "SOURCES;LINKS;SEEDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DICTIONARY;MAX_LEN" "SOURCES;LINKS;SEEDS" ${ARGN})
   set(dir ${PROJECT_SOURCE_DIR}/fuzz)
   list(TRANSFORM ARG_SOURCES PREPEND ${dir}/)
   add_executable(fuzz_${name} ${ARG_SOURCES})
@@ -42,6 +48,9 @@ function(corvane_add_fuzz_target name)
     return()
   endif()
   set(arguments -max_total_time=${CORVANE_FUZZ_SECONDS} -timeout=10)
+  if(ARG_MAX_LEN)
+    list(APPEND arguments -max_len=${ARG_MAX_LEN})
+  endif()
   if(ARG_DICTIONARY)
     list(APPEND arguments -dict=${dir}/${ARG_DICTIONARY})
   endif()

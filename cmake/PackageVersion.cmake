@@ -1,9 +1,11 @@
 # The build's version, which grows with every commit, so that a package made of a later commit
-# replaces an earlier one: <project version>+git<date>.<time> of the commit built, in UTC
-# ("3.0+git20261228.093017"). It needs only the commit itself, so a shallow clone gives the
-# same version as a full one. SOURCE_DATE_EPOCH, when set (Debian's reproducible builds), stands
-# for the commit's time; without either (sources without their history) the version is the
-# project's alone, which sorts before every version of a commit.
+# replaces an earlier one: <project version>+git<date>.<time>.<commit> of the commit built, its
+# time in UTC and the first eight digits of its name ("3.0+git20261228.093017.1a2b3c4d"), so
+# that two commits made in one second still give two versions. It needs only the commit itself,
+# so a shallow clone gives the same version as a full one. SOURCE_DATE_EPOCH, when set (Debian's
+# reproducible builds), stands for the commit's time; without a commit (sources without their
+# history) the version is the project's alone, which sorts before every version of a commit,
+# or with SOURCE_DATE_EPOCH <project version>+git<date>.<time>.
 #   corvane_build_version(<version out> <changelog date out> <base version> <source folder>)
 # The date is the one a Debian changelog writes ("Mon, 28 Dec 2026 09:30:17 +0000").
 # Also run as a script, to print the version of a checkout:
@@ -25,12 +27,24 @@ function(corvane_build_version version_out date_out base source)
       endif()
     endif()
   endif()
+  set(commit)
+  find_program(CORVANE_GIT git)
+  if(CORVANE_GIT)
+    execute_process(COMMAND "${CORVANE_GIT}" -C "${source}" rev-parse --verify -q HEAD
+      OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
+    if(failed OR NOT commit MATCHES "^[0-9a-f]+$")
+      set(commit)
+    else()
+      string(SUBSTRING "${commit}" 0 8 commit)
+      set(commit ".${commit}")
+    endif()
+  endif()
   # string(TIMESTAMP) gives the time SOURCE_DATE_EPOCH names.
   set(saved "$ENV{SOURCE_DATE_EPOCH}")
   if(epoch)
     set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
     string(TIMESTAMP stamp "%Y%m%d.%H%M%S" UTC)
-    set(version "${base}+git${stamp}")
+    set(version "${base}+git${stamp}${commit}")
   else()
     set(ENV{SOURCE_DATE_EPOCH} 0)
     set(version "${base}")

@@ -9,7 +9,16 @@
 //   #sql <file>   the SQL up to the next section, run on an empty file of this version
 //   #raw <file>   the bytes to the end of the input, as the file
 // with <file> one of Corvane.mdb, Personal.mdb or Smoke.mdb. A database file no section names
-// is an empty one of this version (Smoke.mdb is then missing). SQL sections let the changes of
+// is an empty one of this version (Smoke.mdb is then missing). What lies beside the database
+// files is named by further sections, made after them in the order given, <name> a database
+// file or one with -wal, -shm or -journal after it:
+//   #file <name>            the bytes up to the next section, as the file (a log, its index,
+//                           a journal)
+//   #folder <name>          a folder in its place
+//   #pipe <name>            a named pipe in its place
+//   #link <name> <target>   a symbolic link in its place, to another such name of the folder or
+//                           to "gone", which is never there
+// A section that names another name is passed over: nothing is made outside the source folder. SQL sections let the changes of
 // the fuzzing reach the merge's reading of rows, where changed raw bytes are mostly refused as
 // no database at all; the SQL runs through SQLite itself, as another program would write the
 // file, confined to the file (no other file attached, none written by VACUUM INTO, SQLite's
@@ -34,6 +43,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -42,14 +52,14 @@ using FolderImage = QMap<QString, QByteArray>;
 // What the run met, printed at its end.
 struct Counts {
     long long inputs = 0, sqlBuilt = 0, rawFiles = 0, tablesReached = 0, rowsReached = 0, merged = 0,
-              failed = 0, cancelled = 0, cancelledAtDeadline = 0;
+              failed = 0, refused = 0, cancelled = 0, cancelledAtDeadline = 0, besideMade = 0;
     ~Counts()
     {
-        std::printf("fuzz_merge: %lld inputs (%lld SQL sections built, %lld raw files); %lld reached a "
-                    "table, %lld read source rows; %lld merged, %lld failed, %lld cancelled (%lld at the "
-                    "deadline)\n",
-                    inputs, sqlBuilt, rawFiles, tablesReached, rowsReached, merged, failed, cancelled,
-                    cancelledAtDeadline);
+        std::printf("fuzz_merge: %lld inputs (%lld SQL sections built, %lld raw files, %lld made beside); "
+                    "%lld reached a table, %lld read source rows; %lld merged, %lld failed, %lld refused, %lld "
+                    "cancelled (%lld at the deadline)\n",
+                    inputs, sqlBuilt, rawFiles, besideMade, tablesReached, rowsReached, merged, failed, refused,
+                    cancelled, cancelledAtDeadline);
     }
 } counts;
 
@@ -78,24 +88,52 @@ struct Folders {
     QString base, source, pristineTarget, target;
 } folders;
 
+// Every entry of a folder, whatever it is, without opening anything but plain files: a file's
+// bytes' digest, a link's target, or its kind.
 FolderImage imageOf(const QString& folder)
 {
     FolderImage image;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        QFile file(dir.filePath(name));
-        image.insert(name, file.open(QIODevice::ReadOnly)
-                               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-                               : QByteArray("unreadable"));
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString path = dir.filePath(name);
+        struct stat entry {};
+        if (::lstat(QFile::encodeName(path).constData(), &entry) != 0) {
+            image.insert(name, "gone");
+        } else if (S_ISLNK(entry.st_mode)) {
+            image.insert(name, "link to " + QFile::encodeName(QFile::symLinkTarget(path)));
+        } else if (S_ISDIR(entry.st_mode)) {
+            image.insert(name, "folder");
+        } else if (!S_ISREG(entry.st_mode)) {
+            image.insert(name, "special");
+        } else {
+            QFile file(path);
+            image.insert(name, file.open(QIODevice::ReadOnly)
+                                   ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                   : QByteArray("unreadable"));
+        }
     }
     return image;
+}
+
+// Removes whatever stands at `path` (a folder with what it holds), links not followed.
+void removeEntry(const QString& path)
+{
+    struct stat entry {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::lstat(name.constData(), &entry) != 0)
+        return;
+    if (S_ISDIR(entry.st_mode))
+        QDir(path).removeRecursively();
+    else
+        ::unlink(name.constData());
 }
 
 void emptyFolder(const QString& folder)
 {
     QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        dir.remove(name);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        removeEntry(dir.filePath(name));
 }
 
 void copyFolder(const QString& from, const QString& to)
@@ -116,6 +154,94 @@ struct Section {
     bool sql = false;
     QByteArray content;
 };
+
+// What an input makes beside the database files, in its order.
+struct Beside {
+    enum class Kind { File, Folder, Pipe, Link } kind = Kind::File;
+    QString name;
+    QString target; // a link's
+    QByteArray content;
+};
+
+// The names a section beside the databases may make: each database file, and each with its
+// log, the log's index or its journal after it.
+bool besideName(const QString& name)
+{
+    for (const QString& file : databaseFiles())
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            if (name == file + QLatin1String(suffix))
+                return true;
+    return false;
+}
+
+// The sections beside the databases; see the head of this file.
+std::vector<Beside> besideSections(const QByteArray& input)
+{
+    std::vector<Beside> made;
+    if (input.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return made;
+    qsizetype at = input.startsWith('#') ? 0 : input.indexOf("\n#");
+    while (at >= 0 && at < input.size()) {
+        if (input.at(at) == '\n')
+            ++at;
+        const qsizetype lineEnd = input.indexOf('\n', at);
+        const QByteArray header = input.mid(at, lineEnd < 0 ? -1 : lineEnd - at).trimmed();
+        const qsizetype bodyStart = lineEnd < 0 ? input.size() : lineEnd + 1;
+        if (header.startsWith("#raw "))
+            break;
+        const qsizetype next = input.indexOf("\n#", bodyStart);
+        const QList<QByteArray> words = header.split(' ');
+        const QString name = words.size() > 1 ? QString::fromLatin1(words[1]) : QString();
+        Beside beside;
+        beside.name = name;
+        bool known = besideName(name);
+        if (words[0] == "#file") {
+            beside.content = input.mid(bodyStart, next < 0 ? -1 : next - bodyStart);
+        } else if (words[0] == "#folder") {
+            beside.kind = Beside::Kind::Folder;
+        } else if (words[0] == "#pipe") {
+            beside.kind = Beside::Kind::Pipe;
+        } else if (words[0] == "#link" && words.size() > 2) {
+            beside.kind = Beside::Kind::Link;
+            beside.target = QString::fromLatin1(words[2]);
+            known = known && (beside.target == u"gone" || besideName(beside.target));
+        } else {
+            known = false;
+        }
+        if (known)
+            made.push_back(beside);
+        at = next;
+    }
+    return made;
+}
+
+// Makes what the input puts beside the databases, in the source folder only.
+void makeBeside(const std::vector<Beside>& made)
+{
+    const QDir folder(folders.source);
+    for (const Beside& beside : made) {
+        const QString path = folder.filePath(beside.name);
+        removeEntry(path);
+        switch (beside.kind) {
+        case Beside::Kind::File:
+            fuzzsupport::writeInput(folders.source, beside.name,
+                                    reinterpret_cast<const uint8_t*>(beside.content.constData()),
+                                    std::size_t(beside.content.size()));
+            break;
+        case Beside::Kind::Folder:
+            folder.mkdir(beside.name);
+            break;
+        case Beside::Kind::Pipe:
+            ::mkfifo(QFile::encodeName(path).constData(), 0600);
+            break;
+        case Beside::Kind::Link:
+            // Relative, within the folder: "gone" names a file that is never made.
+            QFile::link(beside.target, path);
+            break;
+        }
+        ++counts.besideMade;
+    }
+}
 
 // The input's sections by file name; see the head of this file.
 QMap<QString, Section> sectionsOf(const QByteArray& input)
@@ -247,6 +373,7 @@ void writeSource(const QByteArray& input)
             ++counts.rawFiles;
         }
     }
+    makeBeside(besideSections(input));
 }
 
 // Asks Cancel once the input has run past the deadline; counts how far the merge came.
@@ -366,8 +493,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (imageOf(folders.target) != targetBefore)
             fault("a merge that did not merge changed the target");
         break;
+    case MergeOutcome::Result::Refused:
+        ++counts.refused;
+        if (outcome.failure.isEmpty() || outcome.failedFile.isEmpty())
+            fault("a refused source gives no reason");
+        if (imageOf(folders.target) != targetBefore)
+            fault("a refused merge changed the target");
+        break;
     case MergeOutcome::Result::SameFolder:
         fault("the source was taken for the target");
+    case MergeOutcome::Result::SwitchUnfinished:
+        fault("the merged files could not be put in place");
     }
     return 0;
 }

@@ -2,9 +2,13 @@
 // starts from the desktop's menu: its name in English and in Turkish (the main window's
 // caption of the edition in each language, from the program's own text tables), the words the
 // menu finds it by in each language, the program's icon, the window class its windows carry
-// (the application's name, which the X11 window system takes as the class) and the edition's
-// link in the installed program folder.
+// and the edition's link in the installed program folder. Under X11 a window's class pair is
+// the name it was started by (the edition's link, which the entry starts) and the application's
+// name ("Corvane", the same for every edition): the entry names the first, so a dock ties each
+// edition's windows to its own entry. Under Wayland the program names its entry itself
+// (`desktopEntryName`).
 //   corvane_desktop_entries <folder to write> <installed program folder>
+// It prints the path of each entry it wrote, a line each.
 
 #include "lang/TextTables.h"
 #include "services/Editions.h"
@@ -28,10 +32,9 @@ QString textIn(const TextTable& table, const QString& key)
     return key;
 }
 
-// "General Medicine" -> "corvane-general-medicine.desktop".
-QString entryFileName(QStringView executableName)
+QString entryFileName(const EditionRow& edition)
 {
-    return u"corvane-"_s + executableName.toString().toLower().replace(u' ', u'-') + u".desktop"_s;
+    return desktopEntryName(edition) + u".desktop"_s;
 }
 
 // An argument of the Exec key: quoted, with the characters that quoting reserves escaped, and
@@ -74,13 +77,16 @@ int main(int argc, char* argv[])
             textIn(englishTexts(), key) + u"\nName[tr]=Corvane "_s + textIn(turkishTexts(), key) +
             u"\nIcon=corvane\nExec="_s +
             execArgument(QDir(program).filePath(edition.executableName.toString())) +
-            u"\nTerminal=false\nCategories=Office;MedicalSoftware;\nStartupWMClass=Corvane\n"_s + searchWords;
-        QFile file(QDir(folder).filePath(entryFileName(edition.executableName)));
+            u"\nTerminal=false\nCategories=Office;MedicalSoftware;\nStartupWMClass="_s +
+            edition.executableName.toString() + u'\n' + searchWords;
+        QFile file(QDir(folder).filePath(entryFileName(edition)));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(entry.toUtf8()) < 0 ||
             !file.flush()) {
             std::fprintf(stderr, "corvane_desktop_entries: cannot write %s\n", qPrintable(file.fileName()));
             return 1;
         }
+        // Each path written, a line each, for the install's list of what it installed.
+        std::printf("%s\n", qPrintable(file.fileName()));
     }
     return 0;
 }

@@ -8,8 +8,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // The class of the program's windows under X11, whatever edition link started it: the name
-    // its desktop entries give as StartupWMClass, so the desktop ties each window to its entry.
+    // The class of the program's windows under X11, whatever edition link started it (beside
+    // the instance name, the link's own, which each edition's desktop entry gives as its
+    // StartupWMClass).
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     controls::useStandInFonts();
     controls::showBoxesFromTheirStart();

@@ -16,6 +16,8 @@ files::RecordBuffer slotBytes(const agsirasi& slot)
     bytes.setInt16(reservedOffset, slot.ayrilmis);
     bytes.setInt16(slotRefreshOffset, slot.yenile);
     bytes.setInt16(slotHeartbeatOffset, slot.heartbeat);
+    if (!slot.station.isEmpty())
+        bytes.setText(slotStationOffset, slotStationLength, slot.station);
     return bytes;
 }
 
@@ -27,6 +29,9 @@ agsirasi slotFromBytes(const files::RecordBuffer& bytes)
     slot.ayrilmis = bytes.int16(reservedOffset);
     slot.yenile = bytes.int16(slotRefreshOffset);
     slot.heartbeat = bytes.int16(slotHeartbeatOffset);
+    slot.station = bytes.text(slotStationOffset, slotStationLength);
+    slot.station.remove(QChar(0));
+    slot.station = slot.station.trimmed();
     return slot;
 }
 

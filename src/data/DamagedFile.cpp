@@ -30,6 +30,7 @@ bool handleDamagedFile(const dao::DaoError& error)
     failure.file = error.filePath();
     failure.reason = OpeningFailure::Reason::Damaged;
     failure.detail = engineErrorMessage(error);
+    failure.cause = knownFailureCause(error);
     reportDamagedFile(failure, QStringLiteral("msgdosyahasarli"));
     return true;
 }

@@ -34,7 +34,10 @@ std::optional<QString> readText(const QString& name)
 void writeTexts(const std::vector<std::pair<QString, QString>>& rows)
 {
     dao::Transaction transaction(dbCorvane);
-    for (const auto& [name, text] : rows) {
+    for (const auto& row : rows) {
+        // Named, not bound: a lambda of Clang before 16 cannot capture a structured binding.
+        const auto& name = row.first;
+        const auto& text = row.second;
         rsMotor.Seek(QStringLiteral("="), dao::Value(name));
         if (rsMotor.NoMatch())
             rsMotor.AddNew();

@@ -48,16 +48,24 @@ OpeningFailure OpeningFailure::from(const QString& file, const QString& object,
     } catch (const dao::DaoError& e) {
         failure.reason = reasonOf(e.number());
         failure.detail = engineErrorMessage(e);
+        failure.cause = knownFailureCause(e);
     } catch (const files::FileError&) {
         failure.reason = Reason::NotWritable;
+        failure.cause = knownFailureCause(file);
     } catch (const basic::RuntimeError&) {
     } catch (const registry::SettingsError&) {
     }
+    if (failure.cause)
+        failure.reason = failure.cause == FailureCause::DamagedFile || failure.cause == FailureCause::ForeignFile
+                             ? Reason::Damaged
+                             : Reason::Other;
     return failure;
 }
 
 QString openingFailureReason(const OpeningFailure& failure)
 {
+    if (failure.cause)
+        return failureCauseSentence(*failure.cause, failure.file);
     QString reason;
     switch (failure.reason) {
     case OpeningFailure::Reason::InUse:

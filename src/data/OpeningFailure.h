@@ -1,7 +1,10 @@
 #pragma once
 
+#include "lang/FailureCauseTexts.h"
+
 #include <QString>
 #include <exception>
+#include <optional>
 
 // Why a database or the settings file could not be opened, even after its builder ran.
 struct OpeningFailure {
@@ -11,6 +14,9 @@ struct OpeningFailure {
     QString object; // the table or index that could not be opened, when it was one
     Reason reason = Reason::Other;
     QString detail; // the engine's own words
+    // The cause the program tells (FailureCauseTexts.h): a damaged or foreign file is Damaged,
+    // any other known cause Other.
+    std::optional<FailureCause> cause;
 
     // From the program error a step raised (see core/ProgramErrors.h): the reason from the
     // database's error number, a file that cannot be opened as not writable, any other error
@@ -18,7 +24,8 @@ struct OpeningFailure {
     static OpeningFailure from(const QString& file, const QString& object, const std::exception_ptr& error);
 };
 
-// The file and the reason, in the current language, on two lines.
+// The file and the reason, in the current language, on two lines; where the cause is known, its
+// sentence alone, which names the file.
 QString openingFailureReason(const OpeningFailure& failure);
 
 // The message that names the file and the reason, in the current language, after the

@@ -13,6 +13,7 @@
 #include "lang/SystemFailureTexts.h"
 #include "lang/WriteFailureText.h"
 #include "lang/dilmetni.h"
+#include "platform/files/NativeNames.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ImageList.h"
@@ -345,7 +346,8 @@ bool FrmWrite::openFile(const QString& path)
     if (!loadFile(path))
         return false;
     // The title is the file's name before its first "."; a name without one is taken whole.
-    const QString name = QFileInfo(path).fileName();
+    // Shown with a replacement mark for each byte of the name that is not UTF-8.
+    const QString name = files::shownPath(QFileInfo(path).fileName());
     Labkonubaşlığı->setText(name.section(u'.', 0, 0));
     dosyaadı->setText(path);
     textayarlari();
@@ -362,7 +364,7 @@ bool FrmWrite::loadFile(const QString& path)
     const bool loaded = rtfText->LoadFile(path, richtext::RichTextBox::FileType::Rtf, &error);
     loading_ = false;
     if (!loaded) {
-        ui::MsgBox(systemFailureMessage(dilmetni(u"msgdosyaokunamiyor"_s) + u"\r\n"_s + path, error),
+        ui::MsgBox(systemFailureMessage(dilmetni(u"msgdosyaokunamiyor"_s) + u"\r\n"_s + files::shownPath(path), error),
                    ui::vbExclamation, mainWindowCaption());
         return false;
     }

@@ -1,6 +1,7 @@
 #include "lang/EngineErrorTexts.h"
 
 #include "core/ProgramErrors.h"
+#include "lang/FailureCauseTexts.h"
 #include "lang/ProgramLanguage.h"
 #include "platform/dao/DaoError.h"
 
@@ -70,6 +71,10 @@ QString turkishEngineText(int number)
 
 QString engineErrorMessage(const dao::DaoError& error)
 {
+    // A cause the program tells from the file or the folder is said in its own sentence; one
+    // the number alone names keeps the engine's words here (shownErrorText drops the number).
+    if (const std::optional<FailureCause> cause = failureCauseOfPlace(error))
+        return knownFailureText(error, cause);
     if (programLanguage() != QLatin1String("tr"))
         return error.message();
     const QString text = turkishEngineText(error.number());
@@ -85,9 +90,12 @@ QString shownErrorText(const std::exception_ptr& error)
     try {
         std::rethrow_exception(error);
     } catch (const dao::DaoError& failure) {
-        // Number 0 carries the program's own words (a refusal of its write gate): no number.
+        // Number 0 carries the program's own words (a refusal of its write gate): no number;
+        // nor is one shown where the program knows the cause.
         if (failure.number() == 0)
             return failure.message();
+        if (const QString known = knownFailureText(failure); !known.isEmpty())
+            return known;
         return QStringLiteral("%1: %2").arg(failure.number()).arg(engineErrorMessage(failure));
     } catch (const basic::RuntimeError&) {
     } catch (const files::FileError&) {

@@ -45,6 +45,7 @@
 #include "services/EditionSetup.h"
 #include "services/ExamButtonPicture.h"
 #include "services/ListFillers.h"
+#include "services/WorkstationNames.h"
 #include "services/WorkstationSlots.h"
 #include "services/gunlukhastalistesi.h"
 #include "services/hastayiyukle.h"
@@ -854,14 +855,39 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key)
     });
 }
 
+namespace {
+
+// Between a menu item's caption and the reason it is held back.
+const QString menuReasonSeparator = QStringLiteral(" \u2014 ");
+
+} // namespace
+
+QString FrmMain::withoutMenuReason(const QString& caption)
+{
+    return caption.section(menuReasonSeparator, 0, 0);
+}
+
 void FrmMain::MnuDosya_Click()
 {
     // Backup, restore, file maintenance and the merge are offered only to a workstation that
-    // runs alone on the data.
+    // runs alone on the data; an item held back says which workstations run, in its caption
+    // and its tip.
+    QString reason;
     for (const char* name : {"mnuyedekle", "mnugeriyukle", "mnudosyabakimi", "mnudosyaekle"}) {
         int alone = 1;
         ignoringFailure([&alone] { alone = agdosyasiniac(); });
+        if (alone != 0 && reason.isEmpty()) {
+            std::vector<SlotHolder> running;
+            ignoringFailure([&running] { running = otherRunningWorkstations(); });
+            reason = dilmetni(QStringLiteral("msgmenudigeristasyonlar")).arg(workstationsText(running));
+        }
         setItemEnabled(QString::fromLatin1(name), alone == 0);
+        if (QAction* item = menuItem(QString::fromLatin1(name))) {
+            const QString caption = withoutMenuReason(item->text());
+            item->setText(alone == 0 ? caption : caption + menuReasonSeparator + reason);
+            item->setToolTip(alone == 0 ? QString() : reason);
+            item->setStatusTip(item->toolTip());
+        }
     }
 }
 

@@ -88,6 +88,9 @@ public:
     QAction* menuItem(const QString& name) const;
     QMenu* menu(const QString& name) const;
     void setItemEnabled(const QString& name, bool enabled);
+    // A menu item's caption without the reason the File menu adds to an item it holds back
+    // ("&Backup — not while the program runs at workstation 2 (computer desk)").
+    static QString withoutMenuReason(const QString& caption);
     void setToolbarButtonEnabled(const QString& key, bool enabled);
 
     // Takes menu items (a submenu with everything in it) and toolbar buttons away for the

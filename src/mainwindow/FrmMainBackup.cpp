@@ -17,6 +17,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/files/FileError.h"
 #include "platform/runtime/DateText.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SystemEnd.h"
 #include "platform/ui/Windows.h"
@@ -33,13 +34,41 @@
 namespace {
 
 // The question before a working database is replaced by its copy: the file's name with the
-// time each was last written, then whether to replace it.
+// time each was last written, each said to be the file in use or the backup with its folder,
+// then whether to replace it.
 QString replaceQuestion(const QString& name, const QFileInfo& working, const QFileInfo& copy)
 {
     const QString prefix = QLatin1Char('\'') + name + QStringLiteral("' ");
-    return prefix + basic::CStr(working.lastModified()) + QStringLiteral("\r\n") + prefix +
-           basic::CStr(copy.lastModified()) + QStringLiteral("\r\n") +
-           dilmetni(QStringLiteral("msgdosyadegis"));
+    const auto line = [&prefix](const QFileInfo& file, const char* key) {
+        return prefix + basic::CStr(file.lastModified()) + QStringLiteral(" (") +
+               dilmetni(QString::fromLatin1(key)).arg(QDir::toNativeSeparators(file.absolutePath())) +
+               QLatin1Char(')');
+    };
+    return line(working, "msgcalisandosya") + QStringLiteral("\r\n") + line(copy, "msgyedekkopya") +
+           QStringLiteral("\r\n") + dilmetni(QStringLiteral("msgdosyadegis"));
+}
+
+// The folder a restore takes the copies from: the stored backup folder; on an account that
+// never made a backup, after the user was told so, the folder of the copy the user chooses.
+// Empty when the user chooses none.
+QString restoreFolder(const QString& title)
+{
+    const QString stored = mainSetting(mainsettings::backupFolder);
+    if (!stored.trimmed().isEmpty())
+        return stored;
+    // The program ending while it asks chooses nothing.
+    if (ui::MsgBox(dilmetni(QStringLiteral("msggeriyuklenecekyedekyok")), ui::vbYesNo + ui::vbQuestion, title) !=
+            ui::vbYes ||
+        ui::endingUnattended())
+        return QString();
+    ui::CommonDialog chooser;
+    chooser.DialogTitle = dilmetni(QStringLiteral("yedekklasorusec"));
+    chooser.Filter = QStringLiteral("Personal.mdb, Corvane.mdb|Personal.mdb;Corvane.mdb");
+    chooser.InitDir = QDir::homePath();
+    chooser.Flags = ui::CommonDialog::FileMustExist;
+    if (!chooser.ShowOpen() || chooser.FileName.isEmpty() || ui::endingUnattended())
+        return QString();
+    return QFileInfo(chooser.FileName).absolutePath();
 }
 
 // Reopens the databases when it goes out of scope, however the restore ended.
@@ -65,8 +94,12 @@ void FrmMain::connectBackupAndExamLists()
 {
     connect(menuItem(QStringLiteral("mnuyedekle")), &QAction::triggered, this, [this] {
         FrmSave& dialog = ui::Windows::get<FrmSave>();
-        // The dialog is captioned as the item, without its access-key mark.
-        dialog.setWindowTitle(menuItem(QStringLiteral("mnuyedekle"))->text().mid(1));
+        // The dialog is captioned as the item, without its access-key mark; on an account that
+        // never made a backup the caption says so.
+        QString caption = withoutMenuReason(menuItem(QStringLiteral("mnuyedekle"))->text()).mid(1);
+        if (mainSetting(mainsettings::backupFolder).trimmed().isEmpty())
+            caption += dilmetni(QStringLiteral("msgyedekalinmadi"));
+        dialog.setWindowTitle(caption);
         ui::showModal(&dialog, this);
     });
     connect(menuItem(QStringLiteral("mnugeriyukle")), &QAction::triggered, this,
@@ -114,10 +147,9 @@ void FrmMain::mnugeriyukle_Click()
         claimDataFolderOrTell(DataFolderWork::Restore, QStringLiteral("msggeriyuklemedigeristasyonlar"));
     if (!claim)
         return;
-    QString folder = mainSetting(mainsettings::backupFolder);
-    // No folder was ever stored: the copies are looked for at the root.
-    if (folder.trimmed().isEmpty())
-        folder = QDir::rootPath();
+    const QString folder = restoreFolder(windowTitle());
+    if (folder.isEmpty())
+        return;
     std::vector<RestoredFile> chosen;
     for (const char* file : {"Personal.mdb", "Corvane.mdb", "Smoke.mdb"}) {
         const QString name = QString::fromLatin1(file);
@@ -172,5 +204,14 @@ void FrmMain::mnugeriyukle_Click()
             ui::MsgBox(QDir::toNativeSeparators(copy) + QStringLiteral("\r\n") +
                            dilmetni(QStringLiteral("msgdosyayok")),
                        ui::vbInformation, windowTitle());
+    }
+    // The user is told when the files are back, and which.
+    if (!chosen.empty() && failures.isEmpty()) {
+        QStringList restored;
+        for (const RestoredFile& file : chosen)
+            restored << QFileInfo(file.working).fileName();
+        ui::MsgBox(dilmetni(QStringLiteral("msggeriyuklendi"))
+                       .arg(QDir::toNativeSeparators(QDir(folder).absolutePath()), restored.join(QStringLiteral(", "))),
+                   ui::vbInformation, windowTitle());
     }
 }

@@ -22,6 +22,9 @@ void FrmMain::openOptionsWindow(QWidget* owner)
         surumvebransayarla(*this);
         arkaplanciz(*this);
     };
-    effects.letterheadWritten = [this] { baslikresmiyukle(*PBaslik, *PBaslik1); };
+    effects.letterheadWritten = [this] {
+        forgetReadLetterhead();
+        baslikresmiyukle(*PBaslik, *PBaslik1);
+    };
     openOptions(owner != nullptr ? owner : this, std::move(effects));
 }

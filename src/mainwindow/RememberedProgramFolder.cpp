@@ -28,7 +28,8 @@ bool holdsNoDatabase(const QString& programFolder)
 }
 
 // When a workstation last worked on the program folder: the latest change of its slot file or
-// its databases, in the regional short form; "not used yet" when it holds none of them.
+// its databases, in the regional short form ("last used 28.12.2026 09:14"); "not used yet" when
+// it holds none of them.
 QString lastUseOf(const QString& programFolder)
 {
     QDateTime last;
@@ -38,7 +39,8 @@ QString lastUseOf(const QString& programFolder)
         if (file.exists() && (!last.isValid() || file.lastModified() > last))
             last = file.lastModified();
     }
-    return last.isValid() ? QLocale::system().toString(last, QLocale::ShortFormat)
+    return last.isValid() ? dilmetni(QStringLiteral("msgklasorsonkullanim"))
+                                .arg(QLocale::system().toString(last, QLocale::ShortFormat))
                           : dilmetni(QStringLiteral("msgklasorkullanilmadi"));
 }
 

@@ -5,6 +5,7 @@
 #include "mainwindow/FrmMain.h"
 #include "platform/controls/Twips.h"
 #include "windowkit/BlueGradient.h"
+#include "windowkit/BuildVersion.h"
 
 #include <algorithm>
 
@@ -75,7 +76,9 @@ void arkaplanciz(FrmMain& window)
     picture.SetFontSize(8);
     const double rightsHeight = picture.TextHeight(rights);
     picture.SetFontSize(10);
-    const double versionHeight = picture.TextHeight(surummetni);
+    // The version as the about box shows it, the build's beside the program's.
+    const QString version = shownVersion();
+    const double versionHeight = picture.TextHeight(version);
     picture.SetFontSize(12);
     picture.SetFontBold(true);
     const LineRows rows =
@@ -93,11 +96,11 @@ void arkaplanciz(FrmMain& window)
 
     picture.SetFontSize(10);
     picture.SetFontBold(false);
-    x = (picture.ScaleWidth() - measuredWidth(*window.ölçresim, surummetni, 10, false)) / 2;
+    x = (picture.ScaleWidth() - measuredWidth(*window.ölçresim, version, 10, false)) / 2;
     picture.SetCurrentX(x);
     picture.SetCurrentY(rows.version);
     picture.SetForeColor(QColor(255, 128, 128));
-    picture.Print(surummetni);
+    picture.Print(version);
 
     picture.SetFontSize(8);
     picture.SetCurrentX(100);

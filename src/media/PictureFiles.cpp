@@ -1,5 +1,8 @@
 #include "media/PictureFiles.h"
 
+#include "platform/files/NativeNames.h"
+
+#include <QFile>
 #include <QImageReader>
 
 namespace media {
@@ -27,7 +30,11 @@ printing::Picture readPicture(const QString& path, QSize bound, QString* error)
             *error = QString();
         return {};
     }
-    QImageReader reader(path);
+    // Opened by the bytes of its name, which need not be UTF-8.
+    QFile file;
+    if (!files::openFile(file, path, QIODevice::ReadOnly, error))
+        return {};
+    QImageReader reader(&file);
     const QSize whole = reader.size();
     QSize target = whole;
     if (whole.isValid() && bound.isValid() && (whole.width() > bound.width() || whole.height() > bound.height()))

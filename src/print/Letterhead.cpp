@@ -7,6 +7,7 @@
 #include "platform/print/PictureBox.h"
 #include "platform/print/Printer.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/RtfReader.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/CharacterWalkDrawing.h"
@@ -16,27 +17,83 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPalette>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
 
 namespace {
 
 constexpr double logoTop = 300;
 constexpr int blankLogoPixels = 32; // 480 twips
 
-// The letterhead's rich text in a layout box of the main window's width; false when the
-// file is missing or empty (no letterhead), or is damaged: not rich text, or cut short where it
-// could not be read to its end. A damaged letterhead is left out whole, never drawn in part.
-bool loadLetterhead(richtext::RichTextBox& box, bool* damaged = nullptr)
+// The most lines a place of `heightTwips` can show: no line is lower than that of the smallest
+// font (half a point, 10 twips).
+int linesShownIn(double heightTwips)
+{
+    return static_cast<int>(std::clamp(heightTwips / 10, 1.0, 100000.0)) + 1;
+}
+
+// The letterhead as read, kept while its file holds the same bytes: the start of it that a
+// place of so many lines shows (the main window's card, a page), each read once. The bytes are
+// compared, not the file's times, which a file written twice within a tick of the clock shares.
+struct ReadLetterhead {
+    QString path;
+    bool readable = false; // the file could be opened and read
+    qint64 size = 0;
+    QByteArray bytes;
+    std::map<int, richtext::RtfReadResult> starts; // by the lines read
+};
+
+ReadLetterhead& readLetterhead()
+{
+    static ReadLetterhead kept;
+    return kept;
+}
+
+// The start of the letterhead for a place of `lines` lines; null when there is no letterhead
+// file or it could not be read.
+const richtext::RtfReadResult* letterheadStart(int lines)
+{
+    ReadLetterhead& kept = readLetterhead();
+    const QString path = dataPath(QStringLiteral("Baslik.rtf"));
+    QFile file(path);
+    const bool readable = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = readable ? file.readAll() : QByteArray();
+    if (kept.path != path || kept.readable != readable || kept.bytes != bytes) {
+        kept = ReadLetterhead();
+        kept.path = path;
+        kept.readable = readable;
+        kept.size = readable ? bytes.size() : QFileInfo(path).size();
+        kept.bytes = bytes;
+    }
+    if (!kept.readable)
+        return nullptr;
+    auto read = kept.starts.find(lines);
+    if (read == kept.starts.end())
+        read = kept.starts.emplace(lines, richtext::RtfReader::readStart(kept.bytes, lines)).first;
+    return &read->second;
+}
+
+// The letterhead's rich text, as much of it as `heightTwips` can show, in a layout box of the
+// main window's width; false when the file is missing or empty (no letterhead), or is damaged:
+// not rich text, or cut short where it could not be read to its end. A damaged letterhead is
+// left out whole, never drawn in part.
+bool loadLetterhead(richtext::RichTextBox& box, double heightTwips, bool* damaged = nullptr)
 {
     box.SetRightMargin(letterheadWrapTwips);
-    const QString path = dataPath(QStringLiteral("Baslik.rtf"));
-    bool complete = false;
-    const bool loaded = box.LoadFile(path, richtext::RichTextBox::FileType::Rtf, nullptr, &complete);
+    const richtext::RtfReadResult* read = letterheadStart(linesShownIn(std::abs(heightTwips)));
+    const bool usable = read && read->complete;
     if (damaged)
-        *damaged = (!loaded || !complete) && QFileInfo(path).size() > 0;
-    return loaded && complete;
+        *damaged = !usable && readLetterhead().size > 0;
+    if (usable)
+        box.SetDocument(*read->document);
+    return usable;
 }
 
 } // namespace
@@ -51,7 +108,7 @@ printing::Picture blankLogo()
 void drawLetterheadText(printing::Surface& surface, int margin)
 {
     richtext::RichTextBox box;
-    if (!loadLetterhead(box))
+    if (!loadLetterhead(box, surface.heightToTwips(surface.ScaleHeight())))
         return;
     PageDrawingScope scope(surface);
     WalkDrawing how;
@@ -84,6 +141,11 @@ void basligionizle()
     drawLetterheadText(*ui::Windows::get<frmprewive>().piconiz, solmarj);
 }
 
+void forgetReadLetterhead()
+{
+    readLetterhead() = ReadLetterhead();
+}
+
 void baslikresmiyukle(printing::PictureBox& PBaslik, QWidget& PBaslik1)
 {
     // The container's own image, without the controls on it.
@@ -99,7 +161,7 @@ void baslikresmiyukle(printing::PictureBox& PBaslik, QWidget& PBaslik1)
     PBaslik.Cls();
     richtext::RichTextBox box;
     bool damaged = false;
-    if (loadLetterhead(box, &damaged)) {
+    if (loadLetterhead(box, PBaslik.heightToTwips(PBaslik.ScaleHeight()), &damaged)) {
         // On the card the lines wrap at the card's own width.
         box.SetRightMargin(0);
         box.SelPrint(PBaslik);

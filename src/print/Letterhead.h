@@ -10,8 +10,11 @@ class Surface;
 
 // The letterhead: the practice's heading, written by the options window as Data/Baslik.rtf
 // (text with fonts and colours), Data/Baslik.bmp (that text rendered, of which only the width
-// is used here) and Data/Baslik.ico (the logo). Every call reads the files afresh, so a
-// letterhead saved in the options window shows on the next printout.
+// is used here) and Data/Baslik.ico (the logo). The text is read as rich text once for each
+// content of its file and kept, as far as the place it is drawn in can show (the main
+// window's card, a page): a letterhead of thousands of lines costs a start a few lines' reading,
+// and a printout none. A file written again (here or at another workstation) is read again;
+// the options window, which writes it, also has the kept one forgotten (forgetReadLetterhead).
 
 // The width at which the letterhead's lines wrap: that of the main window's layout box
 // (3615 twips less its border).
@@ -39,6 +42,9 @@ void drawLogoAndLetterhead(printing::Surface& surface, int margin);
 // from the position the caller set, at the program's margin `solmarj`.
 void basligiyazdir();
 void basligionizle();
+
+// Forgets the letterhead text read and kept: the next drawing reads Data/Baslik.rtf again.
+void forgetReadLetterhead();
 
 // Redraws the main window's letterhead card `PBaslik` from the file: the card takes the
 // image of its container `PBaslik1` as background and the letterhead is rendered on it with

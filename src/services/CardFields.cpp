@@ -50,6 +50,9 @@ template <typename... Kinds>
 struct Overloaded : Kinds... {
     using Kinds::operator()...;
 };
+// Said, not left to the aggregate's own deduction, which Clang before 17 does not make.
+template <typename... Kinds>
+Overloaded(Kinds...) -> Overloaded<Kinds...>;
 
 QString controlText(const QLineEdit& box)
 {

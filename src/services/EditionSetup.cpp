@@ -57,6 +57,7 @@ void surumvebransayarla(EditionWindow& window)
 {
     surummetni = versionText.toString();
     useProgramTitle();
+    useEditionDesktopEntry();
     bransbelirle(window);
     setVisible(window, editionExamEntries(), false);
     window.setToolbarButtonToolTip(examButtonKey, dilmetni(QStringLiteral("Muayene")));

@@ -122,6 +122,18 @@ std::span<const EditionRow> editionTable()
     return kEditions;
 }
 
+QString desktopEntryName(const EditionRow& edition)
+{
+    // The edition of names in no row (general medicine) has the entry of its own row.
+    QStringView name = edition.executableName;
+    if (name.isEmpty()) {
+        const auto row = std::find_if(std::begin(kEditions), std::end(kEditions),
+                                      [&](const EditionRow& r) { return r.surumkodu == edition.surumkodu; });
+        name = row->executableName;
+    }
+    return QStringLiteral("corvane-") + name.toString().toLower().replace(u' ', u'-');
+}
+
 const EditionRow& defaultEdition()
 {
     return kDefaultEdition;

@@ -18,6 +18,12 @@ struct EditionRow {
     QStringView captionKey;
 };
 
+// The name of the edition's desktop entry without ".desktop": "General Medicine" ->
+// "corvane-general-medicine". The installed entries are written under it, and the program
+// gives it as its own (Wayland's application id), so the desktop ties its windows to the
+// entry of the edition that runs.
+QString desktopEntryName(const EditionRow& edition);
+
 // The fifteen editions in the order they are tried.
 std::span<const EditionRow> editionTable();
 // The edition of an executable name without extension, compared upper-cased (letter case

@@ -1,6 +1,9 @@
 #include "services/ExecutableName.h"
 
+#include "services/Editions.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -33,6 +36,11 @@ QString executableName()
 void useProgramTitle()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
+}
+
+void useEditionDesktopEntry()
+{
+    QGuiApplication::setDesktopFileName(desktopEntryName(editionOfExecutable(executableName())));
 }
 
 void setStartedAsForTest(const QString& path)

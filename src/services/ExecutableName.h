@@ -15,3 +15,8 @@ void setStartedAsForTest(const QString& path);
 // take the link's name, so the radiology edition's boxes would read "Radiology" in every
 // language.) Set when the edition is chosen.
 void useProgramTitle();
+
+// Names the edition's desktop entry as the program's own (`desktopEntryName` of the edition
+// started), which Wayland takes as the windows' application id, so the desktop ties them to
+// that edition's entry. Set when the edition is chosen, before the main window is made.
+void useEditionDesktopEntry();

@@ -60,6 +60,9 @@ struct Watch {
     int count = 0;
     qint16 written = 0; // the count last written into the own slot
     SlotLooks looks{SlotLooks::Slots::All};
+    // By slot: the count read last and the boot clock's moment it was first read so.
+    std::vector<qint16> countSeen;
+    std::vector<qint64> countSince;
     std::jthread thread;
 
     // The boot clock's moments (bootNowMs) at which the round that saves wait for ends, and
@@ -120,10 +123,29 @@ void found(Watch& state, int slot)
     state.told = true;
 }
 
+// Under the watch's mutex: when each slot's count was last seen to change.
+void noteCounts(Watch& state)
+{
+    const qint64 now = bootNowMs();
+    const size_t length = size_t(std::max(state.count, 0)) + 1;
+    state.countSeen.resize(length, 0);
+    state.countSince.resize(length, 0);
+    for (int number = 1; number <= state.count; ++number) {
+        if (!state.looks.wasRead(number))
+            continue;
+        const qint16 count = state.looks.countRead(number);
+        if (state.countSince[size_t(number)] == 0 || state.countSeen[size_t(number)] != count) {
+            state.countSeen[size_t(number)] = count;
+            state.countSince[size_t(number)] = now;
+        }
+    }
+}
+
 // Under the watch's mutex: one look at the other slots, and at the own slot's count.
 void lookOnce(Watch& state)
 {
     const int other = state.looks.look(state.file, state.count, state.own);
+    noteCounts(state);
     state.suspects = state.looks.anySuspect();
     if (other != 0) {
         found(state, other);
@@ -317,6 +339,8 @@ void startSlotWatch(const QString& path, int own, int count)
         state.own = own;
         state.count = count;
         state.looks = SlotLooks(SlotLooks::Slots::All);
+        state.countSeen.clear();
+        state.countSince.clear();
         state.beyond = 0;
         state.suspects = false;
         state.told = false;
@@ -368,6 +392,18 @@ void beatSlotWatchNow()
     const std::lock_guard<std::mutex> lock(state.mutex);
     if (state.file.isOpen() && state.own != 0)
         beat(state);
+}
+
+bool slotCountStoodStill(int number)
+{
+    Watch& state = watch();
+    if (!state.running || state.beyond != 0 || !roundHasRun())
+        return false;
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    if (number < 1 || number == state.own || size_t(number) >= state.countSince.size() ||
+        !state.looks.wasRead(number) || state.countSince[size_t(number)] == 0)
+        return false;
+    return bootNowMs() - state.countSince[size_t(number)] >= slotStandsStillMs;
 }
 
 int slotBeyondLocksSeen()

@@ -80,6 +80,14 @@ qint16 slotWatchCount();
 // Moves the own slot's count on once at once, as the thread does every second.
 void beatSlotWatchNow();
 
+// Whether the watch has seen the count of slot `number` stand still for at least three beats
+// (slotStandsStillMs) of its own continuous looking: the watch runs, found no workstation beyond
+// the locks, has had its round since it was last stopped, and read the slot at its last look.
+// With the slot's lock free, such a slot's holder has ended: a running one moves its count,
+// and one paused keeps its lock. Whatever else, false.
+bool slotCountStoodStill(int number);
+inline constexpr int slotStandsStillMs = 3 * slotHeartbeatMs;
+
 // The slot of a workstation found running beyond this one's locks; 0 while none is.
 int slotBeyondLocksSeen();
 // Whether a save may go on without waiting: no watch runs, the watch has found a workstation

@@ -10,6 +10,7 @@
 #include "platform/settings/Registry.h"
 #include "services/SlotWatch.h"
 
+#include <QSysInfo>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -145,7 +146,7 @@ template <class Visit> bool anyOtherSlot(Visit visit)
             file.readRecords(first, std::min(slotsPerRead, count - first + 1));
         for (int i = 0; i < int(records.size()); ++i) {
             agkaydi = slotFromBytes(records[size_t(i)]);
-            if (first + i != own && visit())
+            if (first + i != own && visit(first + i))
                 return true;
         }
     }
@@ -263,6 +264,7 @@ int takeSlot()
             continue;
         }
         agkaydi.kullanimda = 1;
+        agkaydi.station = thisStationName();
         writeSlot(number);
         state.own = number;
         startHeartbeat();
@@ -303,18 +305,55 @@ void clearSlotRefresh()
     agkaydi.yenile = 0;
 }
 
-bool isPersonBusyElsewhere(const QString& name)
+bool slotHolderEnded(int number)
+{
+    const int own = ownSlot();
+    if (own == 0 || number == own || number < 1)
+        return false;
+    // The count first: a watch that has not seen the slot stand still leaves the lock untested.
+    if (!slotCountStoodStill(number))
+        return false;
+    return !openSlotFile().isRangeLockedElsewhere(slotStart(number), slotRecordLength);
+}
+
+std::optional<SlotHolder> personHolderElsewhere(const QString& name)
 {
     const QString sought = basic::Trim(name);
     if (sought.isEmpty())
-        return false;
-    return anyOtherSlot([&sought] {
+        return std::nullopt;
+    std::optional<SlotHolder> holder;
+    anyOtherSlot([&sought, &holder](int number) {
         const QString held = basic::Trim(agkaydi.hastaismi);
         // A slot never written (zero bytes) or blanked holds no person.
         if (held.isEmpty() || held.front() == QChar(0))
             return false;
-        return personNameCollation().compare(held, sought) == 0;
+        if (personNameCollation().compare(held, sought) != 0 || slotHolderEnded(number))
+            return false;
+        holder = SlotHolder{number, agkaydi.station};
+        return true;
     });
+    return holder;
+}
+
+bool isPersonBusyElsewhere(const QString& name)
+{
+    return personHolderElsewhere(name).has_value();
+}
+
+std::vector<SlotHolder> otherRunningWorkstations()
+{
+    std::vector<SlotHolder> running;
+    anyOtherSlot([&running](int number) {
+        if (agkaydi.kullanimda != 0 && !slotHolderEnded(number))
+            running.push_back({number, agkaydi.station});
+        return false;
+    });
+    return running;
+}
+
+QString thisStationName()
+{
+    return QSysInfo::machineHostName().left(slotStationLength);
 }
 
 void freeSlot()
@@ -325,8 +364,9 @@ void freeSlot()
         agkaydi = slotFromBytes(state.file.read(state.own));
         agkaydi.kullanimda = 0;
         agkaydi.hastaismi.clear();
-        // A freed slot's count tells nothing.
+        // A freed slot's count and station tell nothing.
         agkaydi.heartbeat = 0;
+        agkaydi.station.clear();
         state.file.write(state.own, slotBytes(agkaydi));
     }
     closeSlotFile();

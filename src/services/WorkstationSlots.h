@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace files {
 class RecordFile;
@@ -74,11 +76,38 @@ bool slotRefreshRequested();
 void clearSlotRefresh();
 // Each of the four does nothing while this workstation holds no slot.
 
-// The busy test when a person is to be loaded: true when a slot other than this
-// workstation's own, taken or not, holds `name`. Names are compared without their leading and
-// trailing blanks and as the person index compares them, ignoring letter case (Turkish
-// letters too: "ali" is "ALİ"). An empty name is never busy.
+// A workstation that holds a slot: its slot number and the name of its computer as it wrote it
+// into the slot (empty from a workstation that wrote none).
+struct SlotHolder {
+    int slot = 0;
+    QString station;
+};
+
+// Whether the workstation that held slot `number` is known to have ended: the slot's lock is
+// free here, which the system makes so when a process ends however it ends, and this
+// workstation's slot watch has seen the slot's count stand still (slotCountStoodStill). A
+// workstation stopped for a while (SIGSTOP, a laptop asleep) keeps its lock and so its slot;
+// on a folder whose locks do not reach this workstation every lock reads free, and there the
+// watch, which then has found a workstation beyond the locks or still looks, calls none ended.
+// False while this workstation holds no slot (no watch runs), and for its own slot.
+bool slotHolderEnded(int number);
+
+// The busy test when a person is to be loaded: the slot other than this workstation's own,
+// taken or not, that holds `name`, unless its workstation is known to have ended
+// (slotHolderEnded): a workstation killed with a person open does not keep that person from the
+// others once the watch has seen it gone. Names are compared without their leading and
+// trailing blanks and as the person index compares them, ignoring letter case (Turkish letters
+// too: "ali" is "ALİ"). An empty name is never busy.
+std::optional<SlotHolder> personHolderElsewhere(const QString& name);
 bool isPersonBusyElsewhere(const QString& name);
+
+// The other workstations that run on the folder: every slot in use whose workstation is not
+// known to have ended, in slot order. A workstation that found no slot free holds none and is
+// not among them.
+std::vector<SlotHolder> otherRunningWorkstations();
+
+// The name of this workstation's computer as its slot carries it.
+QString thisStationName();
 
 // The heartbeat: while this workstation holds a slot, the slot watch's own thread
 // (SlotWatch.h) moves the slot's count `heartbeat` on every `slotHeartbeatMs`, writing those

@@ -14,6 +14,7 @@
 #include "services/HiddenLock.h"
 #include "services/PatientCard.h"
 #include "services/PersonCardRow.h"
+#include "services/WorkstationNames.h"
 #include "services/WorkstationSlots.h"
 #include "services/yashesapla.h"
 
@@ -73,10 +74,13 @@ void fillCard(const PatientCardControls& card, const PersonCardRow& row)
 // `hastaadi` is refused.
 bool refusedAsBusy(PatientCard& card)
 {
-    if (!isPersonBusyElsewhere(hastaadi))
+    const std::optional<SlotHolder> holder = personHolderElsewhere(hastaadi);
+    if (!holder)
         return false;
     const PatientCardControls& shown = card.cardControls();
-    card.inform(hastaadi + dilmetni(QStringLiteral("msgagdaislem")));
+    // The refusal names the workstation that has the person open, so the desk can go and ask.
+    card.inform(hastaadi + dilmetni(QStringLiteral("msgagdaislem")) + QStringLiteral("\r\n") +
+                dilmetni(QStringLiteral("msgkisiyitutanistasyon")).arg(workstationText(*holder)));
     shown.Txtİsim->setText(shown.TxtEskiİsim->text());
     return true;
 }

@@ -1,12 +1,15 @@
 #include "smoking/AttemptTally.h"
 
 #include "core/DatabaseHandles.h"
+#include "data/DatabaseOpening.h"
 #include "data/SmokeTally.h"
 #include "platform/dao/RowReader.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/ValueDay.h"
+#include "smoking/SmokeDatabaseScope.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace smoking {
@@ -33,6 +36,14 @@ constexpr const char* counted =
 // The tally's newest change: its number and attempt.
 const QString newestSql = QStringLiteral(
     "SELECT \"change_num\", \"sm_num\" FROM \"Smoke_Tally\" ORDER BY \"change_num\" DESC LIMIT 1");
+
+// How many of the tally's newest rows up to the change number read last are compared with the
+// kept ones.
+constexpr int recentRows = 64;
+const QString recentRowsSql =
+    QStringLiteral("SELECT \"sm_num\", \"change_num\" FROM \"Smoke_Tally\" WHERE \"change_num\" <= ? "
+                   "ORDER BY \"change_num\" DESC LIMIT %1")
+        .arg(recentRows);
 
 dao::RowReader readSmoke(const QString& sql, const std::vector<dao::Value>& parameters = {})
 {
@@ -105,6 +116,43 @@ void AttemptTally::forget(qint64 number)
         attempts_.erase(found);
 }
 
+void AttemptTally::noteChange(qint64 number, qint64 change)
+{
+    const auto place = std::lower_bound(changes_.begin(), changes_.end(), std::make_pair(number, qint64(0)),
+                                        [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (place != changes_.end() && place->first == number)
+        place->second = change;
+    else
+        changes_.insert(place, {number, change});
+}
+
+bool AttemptTally::sameRecentRows(qint64 upTo) const
+{
+    // Up to the number read last, the file's rows are the kept ones: a later write numbers the
+    // rows it touches higher, never lower. Another file copied over this one holds its own
+    // writes at those numbers; its newest rows there tell it apart.
+    std::vector<std::pair<qint64, qint64>> stored;
+    for (dao::RowReader rows = readSmoke(recentRowsSql, {dao::Value(upTo)}); rows.next();)
+        stored.emplace_back(rows.integer(0), rows.integer(1));
+    // Where the limit cut the rows, those of the lowest number read are left out: the limit may
+    // have cut among them (a recount gives every row one number).
+    qint64 above = std::numeric_limits<qint64>::min();
+    if (stored.size() >= std::size_t(recentRows)) {
+        above = stored.back().second;
+        std::erase_if(stored, [above](const auto& row) { return row.second <= above; });
+    }
+    const auto inRange = [above, upTo](const std::pair<qint64, qint64>& row) {
+        return row.second > above && row.second <= upTo;
+    };
+    if (std::size_t(std::count_if(changes_.begin(), changes_.end(), inRange)) != stored.size())
+        return false;
+    return std::all_of(stored.begin(), stored.end(), [this](const std::pair<qint64, qint64>& row) {
+        const auto place = std::lower_bound(changes_.begin(), changes_.end(), std::make_pair(row.first, qint64(0)),
+                                            [](const auto& a, const auto& b) { return a.first < b.first; });
+        return place != changes_.end() && *place == row;
+    });
+}
+
 void AttemptTally::readWhole(bool kept)
 {
     ++wholeReadings_;
@@ -116,6 +164,7 @@ void AttemptTally::readWhole(bool kept)
     tallied_ = kept;
     changeNumber_ = 0;
     lastChanged_ = 0;
+    changes_.clear();
     if (kept) {
         dao::RowReader last = readSmoke(newestSql);
         if (last.next()) {
@@ -168,9 +217,20 @@ void AttemptTally::readWhole(bool kept)
          [this](const dao::RowReader& cards, AttemptFacts& facts) {
              readCardFields(cards, 1, facts, texts_);
          });
-    walk(QStringLiteral("SELECT \"sm_num\", \"visits\", \"last_visit\", \"first_co\" FROM \"Smoke_Tally\" "
-                        "ORDER BY \"sm_num\""),
-         [this](const dao::RowReader& tally, AttemptFacts& facts) { readVisits(tally, 1, facts, texts_); });
+    // Every row of the tally, those of attempts whose card is gone too, with its change number.
+    changes_.reserve(cards);
+    auto place = places.cbegin();
+    for (dao::RowReader tally = readSmoke(
+             QStringLiteral("SELECT \"sm_num\", \"visits\", \"last_visit\", \"first_co\", \"change_num\" "
+                            "FROM \"Smoke_Tally\" ORDER BY \"sm_num\""));
+         tally.next();) {
+        const qint64 number = tally.integer(0);
+        changes_.emplace_back(number, tally.integer(4));
+        while (place != places.cend() && place->first < number)
+            ++place;
+        if (place != places.cend() && place->first == number)
+            readVisits(tally, 1, attempts_[place->second], texts_);
+    }
 }
 
 bool AttemptTally::readChanged()
@@ -198,16 +258,21 @@ bool AttemptTally::readChanged()
     for (dao::RowReader rows = readSmoke(
              QStringLiteral(
                  "SELECT t.\"sm_num\", s.\"sm_num\" IS NULL, s.\"name\", s.\"date1\", s.\"final\", "
-                 "s.\"FTT\", s.\"FTTnum\", s.\"date0\", t.\"visits\", t.\"last_visit\", t.\"first_co\" "
+                 "s.\"FTT\", s.\"FTTnum\", s.\"date0\", t.\"visits\", t.\"last_visit\", t.\"first_co\", "
+                 "t.\"change_num\" "
                  "FROM \"Smoke_Tally\" AS t LEFT JOIN \"Smoke\" AS s ON s.\"sm_num\" = t.\"sm_num\" "
                  "WHERE t.\"change_num\" > ?"),
              {dao::Value(changeNumber_)});
          rows.next();) {
         const qint64 number = rows.integer(0);
+        noteChange(number, rows.integer(11));
         forget(number);
         if (rows.integer(1) == 0)
             keep(factsOf(rows, texts_, 2));
     }
+    // The rows not read again must be those kept: another file copied over this one differs.
+    if (!sameRecentRows(changeNumber_))
+        return false;
     changeNumber_ = newest;
     lastChanged_ = newestAttempt;
     ++version_;
@@ -216,27 +281,48 @@ bool AttemptTally::readChanged()
 
 void AttemptTally::refresh()
 {
+    // Another file renamed over the open one (a copy put in place by hand): the connection still
+    // reads the file it opened, so the file at the path is opened anew and read whole.
+    if (dbSmoke.fileMoved() && !dbSmoke.inTransaction()) {
+        qInfo("%s was replaced; it is opened again", qPrintable(dbSmoke.Name()));
+        closeSmokeDatabase();
+        if (!keepSmokeDatabaseOpen()) {
+            // Its opening told the user why; nothing of the file before is shown meanwhile.
+            attempts_.clear();
+            filled_ = false;
+            ++version_;
+            return;
+        }
+    }
     const dao::ChangeMark mark = dbSmoke.changeMark();
     if (filled_ && mark == mark_)
         return;
+    // What is read inside the caller's open transaction may be rolled back with it.
+    const bool insideCallers = dbSmoke.inTransaction();
+    // The tally vouches for the kept attempts only while its triggers were in the file at the
+    // last reading and still are, it agrees with the visits, and on the same connection to the
+    // file (a restored, repaired or merged file is put in place under a new name and opened
+    // anew). Asked before the reading begins, so that a tally found wrong is counted again.
+    bool kept = dbSmoke.storedKind(QStringLiteral("Smoke_Tally")) == dao::StoredKind::Table &&
+                smoketally::tallyKept(dbSmoke);
     // One reading of the file: the tally and the attempts as one moment left them.
     dao::Transaction reading(dbSmoke, false);
     // Until it has read all it must, the kept attempts are read whole the next time.
     const bool wasFilled = std::exchange(filled_, false);
-    // The tally vouches for the kept attempts only while its triggers were in the file at the
-    // last reading and still are, on the same connection to the file (a restored, repaired or
-    // merged file is put in place under a new name and opened anew).
-    const bool kept = dbSmoke.storedKind(QStringLiteral("Smoke_Tally")) == dao::StoredKind::Table &&
-                      smoketally::tallyKept(dbSmoke);
-    const bool whole =
-        !wasFilled || !tallied_ || !kept || mark.connection != mark_.connection || !readChanged();
+    bool whole = !wasFilled || !tallied_ || !kept || mark.connection != mark_.connection;
+    if (!whole && !readChanged()) {
+        // Another file than the one read: its tally is checked against its visits anew.
+        whole = true;
+        smoketally::checkAgain();
+        kept = smoketally::tallyKept(dbSmoke);
+    }
     if (whole) {
         readWhole(kept);
         ++version_;
     }
     reading.Commit();
     mark_ = mark;
-    filled_ = true;
+    filled_ = !insideCallers;
 }
 AttemptTally& attemptTally()
 {

@@ -18,8 +18,15 @@
 // attempts: at the first reading, when the file was opened again (a restored, repaired or merged
 // file is put in place under a new name and opened anew), when the tally's highest number is
 // lower than the one kept or the attempt of the newest change read is numbered lower than then
-// (another file copied in its place), or when the file lacks the tally's
-// triggers (then it is read from the visits themselves, and again after every change).
+// (another file copied in its place), or when the file lacks the tally's triggers or its tally
+// disagrees with the visits (then it is read from the visits themselves, and again after every
+// change). Another file copied over the open one is found by its newest rows: the change number
+// of every attempt is kept, and after reading the changed ones the file's newest rows up to the
+// number read last must be the kept ones (a write only ever numbers a row higher); any
+// difference reads the whole file again. What is read inside a
+// transaction the caller holds open (which may yet be rolled back) is not kept for the next
+// reading. Another file renamed over the open one is noticed at the next reading (the connection
+// still reads the file it opened): the file at the path is opened anew and read whole.
 namespace smoking {
 
 // What the lists read of one attempt: its card's fields, and of its visits the number, the last
@@ -67,6 +74,11 @@ private:
     void forget(qint64 number);
     bool before(const AttemptFacts& a, const AttemptFacts& b) const;
 
+    // Notes an attempt's change number in the tally as now read.
+    void noteChange(qint64 number, qint64 change);
+    // Whether the tally's newest rows numbered up to `upTo` are the kept ones.
+    bool sameRecentRows(qint64 upTo) const;
+
     std::unique_ptr<dao::TextCollation> collation_;
     Attempts attempts_;
     // The texts the attempts point to.
@@ -75,6 +87,8 @@ private:
     bool tallied_ = false;
     qint64 changeNumber_ = 0; // the tally's highest change number at the last reading
     qint64 lastChanged_ = 0;  // the attempt it was given to
+    // Every row of the tally as last read, (attempt, change number) by attempt.
+    std::vector<std::pair<qint64, qint64>> changes_;
     dao::ChangeMark mark_;
     quint64 version_ = 0;
     quint64 wholeReadings_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/files/WriteGate.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SystemEnd.h"
+#include "services/WorkstationNames.h"
 #include "services/WorkstationSlots.h"
 #include "windowkit/MainWindowLink.h"
 
@@ -144,8 +145,17 @@ std::unique_ptr<DataFolderClaim> claimDataFolderOrTell(DataFolderWork work, cons
     } catch (const files::FileError&) {
         // Without the slot file no one can tell whether others run: the work waits.
     }
-    if (!claim)
-        ui::MsgBox(dilmetni(refusalKey), ui::vbExclamation, mainWindowCaption());
+    if (!claim) {
+        // The refusal names the workstations to close.
+        std::vector<SlotHolder> running;
+        try {
+            running = otherRunningWorkstations();
+        } catch (const files::FileError&) {
+        }
+        ui::MsgBox(dilmetni(refusalKey) + QStringLiteral("\r\n") +
+                       dilmetni(QStringLiteral("msgacikistasyonlar")).arg(workstationsText(running)),
+                   ui::vbExclamation, mainWindowCaption());
+    }
     return claim;
 }
 

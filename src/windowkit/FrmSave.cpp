@@ -158,11 +158,15 @@ void FrmSave::ButYedekle_Click()
     const QString folder = Dir1->path();
     if (isWorkingDataFolder(folder))
         return;
-    const BackupResult done =
-        backupDatabases(folder, {QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb")});
-    Q_UNUSED(done); // a failure has been reported, naming each file and why
+    const QStringList files{QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb")};
+    const BackupResult done = backupDatabases(folder, files);
     saveMainSetting(mainsettings::backupFolder, folder);
     ui::unload(this);
+    // A failure has been reported, naming each file and why; a backup made is told too.
+    if (done.written)
+        ui::MsgBox(dilmetni(QStringLiteral("msgyedekalindi"))
+                       .arg(QDir::toNativeSeparators(folder), files.join(QStringLiteral(", "))),
+                   ui::vbInformation, mainWindowCaption());
 }
 
 void FrmSave::ButTamam_Click()

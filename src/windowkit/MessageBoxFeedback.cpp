@@ -4,10 +4,12 @@
 #include "data/FileMaintenance.h"
 #include "data/ReplacedDataFiles.h"
 #include "lang/dilmetni.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/DataFolderWait.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/QtTranslations.h"
 #include "windowkit/frmpbar.h"
 
 #include <QCoreApplication>
@@ -132,4 +134,8 @@ void useMessageBoxFeedback()
     static MessageBoxFeedback feedback;
     setDataFeedback(&feedback);
     tellWhenDataFilesReplaced();
+    useProgramWordsInFileWindows();
+    richtext::setUnreadablePasteHandler([] {
+        ui::MsgBox(dilmetni(QStringLiteral("msgyapistirilamadi")), ui::vbExclamation, mainWindowCaption());
+    });
 }

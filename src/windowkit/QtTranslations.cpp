@@ -1,6 +1,8 @@
 #include "windowkit/QtTranslations.h"
 
 #include "lang/ProgramLanguage.h"
+#include "lang/dilmetni.h"
+#include "platform/ui/FileWindow.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -8,8 +10,25 @@
 #include <QPointer>
 #include <QTranslator>
 
+void useProgramWordsInFileWindows()
+{
+    // Read as each window is shown, in the language of that moment.
+    ui::setFileWindowTexts([] {
+        return ui::FileWindowTexts{dilmetni(QStringLiteral("ac")),
+                                   dilmetni(QStringLiteral("dosyakaydet")),
+                                   dilmetni(QStringLiteral("kaydet")),
+                                   dilmetni(QStringLiteral("iptal")),
+                                   dilmetni(QStringLiteral("dosyaadi")),
+                                   dilmetni(QStringLiteral("dosyaturu")),
+                                   dilmetni(QStringLiteral("ustklasor")),
+                                   dilmetni(QStringLiteral("msgdosyabulunamadi")),
+                                   dilmetni(QStringLiteral("msgdosyadegistirilsinmi"))};
+    });
+}
+
 void useQtTranslations()
 {
+    useProgramWordsInFileWindows();
     // One translator of Qt's texts for the whole program, owned by the application object.
     static QPointer<QTranslator> turkish;
     const bool wanted = programLanguage() == QLatin1String("tr");

@@ -1,6 +1,7 @@
 #include "windowkit/dizinbul.h"
 
 #include "lang/dilmetni.h"
+#include "platform/files/NativeNames.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
@@ -56,5 +57,8 @@ void dizinbul::showFolder(const QString& folder)
 void dizinbul::Dir1_Change()
 {
     File1->clear();
-    File1->addItems(QDir(Dir1->path()).entryList(QDir::Files, QDir::Name));
+    // Every file, whatever the bytes of its name.
+    for (const files::FolderEntry& entry : files::folderEntries(Dir1->path()))
+        if (!entry.isFolder)
+            File1->addItem(entry.name);
 }

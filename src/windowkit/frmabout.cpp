@@ -90,8 +90,7 @@ void frmabout::onLoad()
     const QString caption = mainWindowCaption();
     setWindowTitle(caption + QLatin1Char(' ') + about);
     LBrans->setText(caption);
-    // The program's version and, beside it, the build's, which tells the workstations' builds apart.
-    Lversion->setText(surummetni + QStringLiteral("  (") + buildVersion() + QLatin1Char(')'));
+    Lversion->setText(shownVersion());
     if (anabrans == QLatin1String("Polyclinic")) {
         LBrans->setText(dilmetni(QStringLiteral("Poliklinik")));
         setWindowTitle(dilmetni(QStringLiteral("Poliklinik")) + QLatin1Char(' ') + about);

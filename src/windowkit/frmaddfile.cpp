@@ -238,6 +238,14 @@ void frmaddfile::buttamam_Click()
         return;
     case MergeOutcome::Result::Cancelled:
         return;
+    case MergeOutcome::Result::Refused:
+        ui::MsgBox(dilmetni(QStringLiteral("msgmergesourcerefused"))
+                       .arg(QDir::toNativeSeparators(outcome.failedFile), outcome.failure),
+                   ui::vbCritical, caption);
+        return;
+    case MergeOutcome::Result::SwitchUnfinished:
+        ui::MsgBox(dilmetni(QStringLiteral("msgmergeswitchfailed")).arg(outcome.failure), ui::vbCritical, caption);
+        return;
     case MergeOutcome::Result::Failed: {
         const QString text =
             outcome.failedTable.isEmpty()

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using namespace servicestest;
@@ -472,29 +473,42 @@ INSTANTIATE_TEST_SUITE_P(Windows, AppointmentCaptions,
 
 } // namespace
 
-// The book typed as a clerk types it, all by key events from the time box: "14", Tab, "30",
-// Tab, the name, Tab, the note, Ctrl+S. Each value is stored in its own field and the time is
-// 14:30, the hours and the minutes typed each in its part.
-TEST_F(AppointmentWindowInput, HoursTabMinutesTabNameTabNoteStoresEachValueInItsField)
+// The book typed as a clerk types it, all by key events from the time box: the time, Tab, the
+// name, Tab, the note, Ctrl+S. Each value is stored in its own field: the hours alone ("9") are
+// the full hour, a time typed whole with Shift for its colon ("14:30") that time, and the name
+// typed after Tab is the name's, never the time box's.
+TEST_F(AppointmentWindowInput, TheTimeTabNameTabNoteStoresEachValueInItsField)
 {
-    frmappoint& book = shownOn(day);
-    QApplication::setActiveWindow(&book);
-    book.txtsaat->setFocus(Qt::TabFocusReason);
     const auto typeInto = [](const QString& text) {
-        for (const QChar character : text)
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
+        for (const QChar character : text) {
+            const bool colon = character == u':';
+            if (colon)
+                QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_Shift, QString(),
+                                    Qt::ShiftModifier);
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
+                                colon ? Qt::Key_Colon : Qt::Key_unknown, QString(character),
+                                colon ? Qt::ShiftModifier : Qt::NoModifier);
+            if (colon)
+                QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_Shift, QString(),
+                                    Qt::NoModifier);
+        }
     };
     const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
-    typeInto(u"14"_s);
-    tab();
-    typeInto(u"30"_s);
-    tab();
-    typeInto(u"Ayşe Kaya"_s);
-    tab();
-    typeInto(u"kontrol"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(stored(u"Ayşe Kaya"_s)) << "stored under the name typed";
-    EXPECT_EQ(stored(u"Ayşe Kaya"_s)->time, u"14:30:00"_s);
-    EXPECT_EQ(stored(u"Ayşe Kaya"_s)->explanation, u"kontrol"_s);
+    for (const auto& [typed, name, time] : {std::tuple{u"9"_s, u"Ayşe Kaya"_s, u"09:00:00"_s},
+                                            std::tuple{u"14:30"_s, u"Mehmet Öz"_s, u"14:30:00"_s}}) {
+        SCOPED_TRACE(typed.toStdString());
+        frmappoint& book = shownOn(day);
+        QApplication::setActiveWindow(&book);
+        // The clerk comes back to the time box after the save, as by a click on it.
+        book.txtsaat->setFocus(Qt::OtherFocusReason);
+        typeInto(typed);
+        tab();
+        typeInto(name);
+        tab();
+        typeInto(u"kontrol"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(stored(name)) << "stored under the name typed";
+        EXPECT_EQ(stored(name)->time, time);
+        EXPECT_EQ(stored(name)->explanation, u"kontrol"_s);
+    }
 }

@@ -15,6 +15,7 @@
 #include "data/schema/PersonalSchema.h"
 #include "data/schema/SmokeSchema.h"
 #include "lang/EngineErrorTexts.h"
+#include "lang/FailureCauseTexts.h"
 #include "lang/dilmetni.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Transaction.h"
@@ -204,7 +205,9 @@ TEST(DatabaseOpening, DamagedMainDatabaseGivesAMessageAndChangesNoFile)
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
     EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgacilistahasar")))) << str(text);
-    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyabozuk")))) << str(text);
+    // Its first bytes are no database's: it is told so, not guessed damaged.
+    EXPECT_TRUE(text.contains(failureCauseSentence(FailureCause::ForeignFile, QDir::toNativeSeparators(corvane))))
+        << str(text);
     EXPECT_TRUE(text.endsWith(dilmetni(QStringLiteral("msgdosyabakimisor")))) << str(text);
     EXPECT_EQ(kind, Report::DamagedFile);
 
@@ -231,7 +234,8 @@ TEST(DatabaseOpening, DamagedPersonDatabaseStopsBeforeTheMainDatabase)
 
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(QStringLiteral("Personal.mdb"))) << str(text);
-    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyabozuk")))) << str(text);
+    EXPECT_TRUE(text.contains(failureCauseSentence(FailureCause::ForeignFile, QDir::toNativeSeparators(personal))))
+        << str(text);
     EXPECT_EQ(fileBytes(personal), notADatabase);
     EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("Corvane.mdb"))));
 }
@@ -429,7 +433,10 @@ TEST(DatabaseOpening, MainDatabaseThatCannotBeCreatedIsReported)
 
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
-    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyayazilamiyor")))) << str(text);
+    // The folder is named as what stands there, not as a file that cannot be written.
+    EXPECT_TRUE(text.contains(failureCauseSentence(FailureCause::FolderInPlace,
+                                                   QDir::toNativeSeparators(dataFile(QStringLiteral("Corvane.mdb"))))))
+        << str(text);
     EXPECT_TRUE(QFileInfo(dataFile(QStringLiteral("Corvane.mdb"))).isDir());
 }
 
@@ -455,7 +462,7 @@ TEST(DatabaseOpening, ReasonTextForEachKindOfFailure)
         const char* reasonKey;
     } cases[] = {
         {dao::errFileInUse, "msgdosyakullanimda"},     {dao::errLocked, "msgdosyakullanimda"},
-        {dao::errCannotOpen, "msgdosyabozuk"},         {dao::errUnrecognizedFormat, "msgdosyabozuk"},
+        {dao::errCannotOpen, "msgveritabanihasarli"},  {dao::errUnrecognizedFormat, "msgveritabanidegil"},
         {dao::errTableNotFound, "msgtabloeksik"},      {dao::errIndexNotFound, "msgtabloeksik"},
         {dao::errFileNotFound, "msgdosyayazilamiyor"}, {dao::errReadOnly, "msgdosyayazilamiyor"},
         {dao::errDiskFull, "msgdosyayazilamiyor"},
@@ -466,7 +473,10 @@ TEST(DatabaseOpening, ReasonTextForEachKindOfFailure)
             QStringLiteral("/clinic/Data/Corvane.mdb"), QStringLiteral("Visit"),
             std::make_exception_ptr(dao::DaoError(c.number, QStringLiteral("engine words"))));
         const QString text = openingFailureMessage(failure);
-        EXPECT_TRUE(text.contains(dilmetni(QString::fromLatin1(c.reasonKey)))) << str(text);
+        // A reason that names the file names it in its sentence.
+        const QString reason = dilmetni(QString::fromLatin1(c.reasonKey));
+        EXPECT_TRUE(text.contains(reason.contains(u"%1"_s) ? reason.arg(u"/clinic/Data/Corvane.mdb"_s) : reason))
+            << str(text);
         EXPECT_TRUE(text.contains(QStringLiteral("/clinic/Data/Corvane.mdb"))) << str(text);
         EXPECT_NE(dilmetni(QString::fromLatin1(c.reasonKey)), QString::fromLatin1(c.reasonKey));
     }

@@ -21,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace mergesource {
 
@@ -162,7 +163,10 @@ TEST_F(MergeSource, TheSourceIsByteForByteAsItWasAfterAMergeAFailureAndACancelAn
     for (const auto& kind : sources) {
         SCOPED_TRACE(kind.name);
         for (const QString& file : {people, mainFile}) {
-            QFile::remove(file);
+            // The log and its index that the last kind's counting (SQLite reading a file kept
+            // with a log) left beside it go with it: beside another file they would refuse it.
+            for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+                QFile::remove(file + QLatin1String(suffix));
             ASSERT_TRUE(QFile::copy(QDir(copy).filePath(QFileInfo(file).fileName()), file));
             const QByteArray& change = file == people ? kind.persons : kind.main;
             if (!change.isEmpty())
@@ -321,6 +325,8 @@ TEST_F(MergeSource, ADamagedOrBusySourceFailsNamingItsFileAndChangesNothing)
         const char* name;
         std::function<void()> damage;
         QString file;
+        // Judged from the folder and refused unopened (ASourceFileThatMayNotBeRead... words them).
+        bool refused = false;
     } cases[] = {
         {"no database at all",
          [&] {
@@ -334,7 +340,7 @@ TEST_F(MergeSource, ADamagedOrBusySourceFailsNamingItsFileAndChangesNothing)
              QFile f(people);
              f.open(QIODevice::WriteOnly);
          },
-         people},
+         people, true},
         {"cut in half",
          [&] {
              QFile f(main);
@@ -348,13 +354,13 @@ TEST_F(MergeSource, ADamagedOrBusySourceFailsNamingItsFileAndChangesNothing)
              copyMidChange(spare, people, "PRAGMA cache_size = 1",
                            "BEGIN; DELETE FROM IDCard; DELETE FROM _dao_fields", QStringLiteral("-journal"));
          },
-         people},
+         people, true},
         {"changes still in the write-ahead log",
          [&] {
              copyMidChange(spare, people, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0",
                            "DELETE FROM IDCard", QStringLiteral("-wal"));
          },
-         people},
+         people, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,7 +370,7 @@ TEST_F(MergeSource, ADamagedOrBusySourceFailsNamingItsFileAndChangesNothing)
         const QMap<QString, QByteArray> targetBefore = testsupport::folderImage(target);
         StoppingProgress progress;
         const MergeOutcome outcome = mergeDataFolder(source, target, progress);
-        EXPECT_EQ(outcome.result, MergeOutcome::Result::Failed);
+        EXPECT_EQ(outcome.result, c.refused ? MergeOutcome::Result::Refused : MergeOutcome::Result::Failed);
         EXPECT_EQ(outcome.failedFile, c.file) << outcome.failure.toStdString();
         EXPECT_FALSE(outcome.failure.isEmpty());
         std::printf("%s: %s\n", c.name, qUtf8Printable(outcome.failure));
@@ -372,4 +378,266 @@ TEST_F(MergeSource, ADamagedOrBusySourceFailsNamingItsFileAndChangesNothing)
         EXPECT_EQ(testsupport::folderImage(target), targetBefore);
         expectNoWorkCopies();
     }
+}
+
+namespace mergesource {
+
+// What the folder's refusal of a source file must say: the sentence of `key` for the file, what
+// lies beside it and where a link leads, in the box's frame.
+QString refusal(const char* key, const QString& file, const QString& about, const QString& link = {})
+{
+    QString text = dilmetni(QString::fromLatin1(key));
+    text.replace(QStringLiteral("%1"), QDir::toNativeSeparators(file));
+    text.replace(QStringLiteral("%2"), QDir::toNativeSeparators(about));
+    return text.replace(QStringLiteral("%3"), QDir::toNativeSeparators(link));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+} // namespace mergesource
+
+// Source files the merge must not read, each judged from the folder before anything is opened
+// and refused in its own words, in both languages: a file of no bytes (alone, and with a log
+// beside it that an opening would delete), a log holding changes beside a file kept with a
+// rollback journal (an opening would make its index beside it and merge the log's rows), a log
+// of garbage, a log's index alone, a journal left by a writer killed mid-change, a folder, a
+// pipe or a link to nothing in a database's place, a folder where the journal would be, and a
+// link whose target has its journal beside it. None is called in use or not found; the source
+// folder's listing and bytes, links, folders and pipes included, stay as they were, the target
+// too, no person is merged, and no work copy is left.
+TEST_F(MergeSource, ASourceFileThatMayNotBeReadIsRefusedUnopenedInItsOwnWords)
+{
+    const QString people = personFile(source);
+    const QString main = QDir(source).filePath(QStringLiteral("Corvane.mdb"));
+    const QString spare = root.filePath(QStringLiteral("spare.mdb"));
+    const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+    QDir().mkpath(elsewhere);
+    ASSERT_TRUE(QFile::copy(people, spare));
+    // A log holding a change, taken from a copy kept with a write-ahead log.
+    const QString walSpare = root.filePath(QStringLiteral("wal-spare.mdb"));
+    ASSERT_TRUE(QFile::copy(people, walSpare));
+    const QString logged = root.filePath(QStringLiteral("logged.mdb"));
+    copyMidChange(walSpare, logged, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0",
+                  "DELETE FROM IDCard", QStringLiteral("-wal"));
+    QFile walFile(logged + QStringLiteral("-wal"));
+    ASSERT_TRUE(walFile.open(QIODevice::ReadOnly));
+    const QByteArray changes = walFile.readAll();
+    ASSERT_GT(changes.size(), 0);
+    const QString wal = people + QStringLiteral("-wal");
+    const QString journal = people + QStringLiteral("-journal");
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* key;
+        QString file;
+        QString about;
+        QString link;
+    } cases[] = {
+        {"empty", [&] { writeFile(people, {}); }, "msgyabancidosyabos", people, people, {}},
+        {"empty with a log beside it",
+         [&] {
+             writeFile(people, {});
+             writeFile(wal, changes);
+         },
+         "msgyabancidosyawal", people, wal, {}},
+        {"a log of changes beside a file kept with a rollback journal", [&] { writeFile(wal, changes); },
+         "msgyabancidosyawal", people, wal, {}},
+        {"a log of garbage", [&] { writeFile(main + QStringLiteral("-wal"), QByteArray(3000, '\x5a')); },
+         "msgyabancidosyawal", main, main + QStringLiteral("-wal"), {}},
+        {"the log's index alone",
+         [&] { writeFile(people + QStringLiteral("-shm"), QByteArray(32768, '\0')); }, "msgyabancidosyashm",
+         people, people + QStringLiteral("-shm"), {}},
+        {"a journal left by a writer killed mid-change",
+         [&] {
+             copyMidChange(spare, people, "PRAGMA cache_size = 1",
+                           "BEGIN; DELETE FROM IDCard; DELETE FROM _dao_fields", QStringLiteral("-journal"));
+         },
+         "msgyabancidosyayarimdegisiklik", people, journal, {}},
+        {"a folder in the file's place",
+         [&] {
+             QFile::remove(main);
+             QDir().mkpath(main);
+         },
+         "msgdosyayerindeklasor", main, main, {}},
+        {"a pipe in the file's place",
+         [&] {
+             QFile::remove(people);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(people).constData(), 0600), 0);
+         },
+         "msgdosyayerindeaygit", people, people, {}},
+        {"a link to nothing",
+         [&] {
+             QFile::remove(people);
+             ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("gone.mdb")), people));
+         },
+         "msgbaglantihedefsiz", people, root.filePath(QStringLiteral("gone.mdb")), {}},
+        {"a folder where its journal would be", [&] { QDir().mkpath(journal); }, "msgyabancidosyayanindatuhaf",
+         people, journal, {}},
+        {"a link whose target has a change cut short beside it",
+         [&] {
+             const QString target = QDir(elsewhere).filePath(QStringLiteral("Personal.mdb"));
+             copyMidChange(spare, target, "PRAGMA cache_size = 1",
+                           "BEGIN; DELETE FROM IDCard; DELETE FROM _dao_fields", QStringLiteral("-journal"));
+             QFile::remove(people);
+             ASSERT_TRUE(QFile::link(target, people));
+         },
+         "msgyabancidosyayarimdegisiklik", people, QDir(elsewhere).filePath(QStringLiteral("Personal.mdb-journal")),
+         QDir(elsewhere).filePath(QStringLiteral("Personal.mdb"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(source).removeRecursively();
+        QDir(elsewhere).removeRecursively();
+        QDir().mkpath(elsewhere);
+        SetUp();
+        c.make();
+        const QMap<QString, QByteArray> sourceBefore = testsupport::folderListing(source);
+        const QMap<QString, QByteArray> elsewhereBefore = testsupport::folderListing(elsewhere);
+        const QMap<QString, QByteArray> targetBefore = testsupport::folderImage(target);
+        for (const char* language : {"tr", "en"}) {
+            SCOPED_TRACE(language);
+            registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("Language"),
+                                  QString::fromLatin1(language));
+            StoppingProgress progress;
+            const MergeOutcome outcome = mergeDataFolder(source, target, progress);
+            EXPECT_EQ(outcome.result, MergeOutcome::Result::Refused) << outcome.failure.toStdString();
+            EXPECT_EQ(outcome.failedFile, c.file);
+            EXPECT_EQ(outcome.failure, refusal(c.key, c.file, c.about, c.link));
+            EXPECT_EQ(progress.rowsDone, 0);
+            EXPECT_EQ(testsupport::folderListing(source), sourceBefore);
+            EXPECT_EQ(testsupport::folderListing(elsewhere), elsewhereBefore);
+            EXPECT_EQ(testsupport::folderImage(target), targetBefore);
+            expectNoWorkCopies();
+        }
+    }
+}
+
+// A source file written while the merge reads it (another program saving a person meanwhile):
+// the merge, which takes no lock on it, finds its identity changed once it has read everything
+// and puts nothing in place; the target keeps its persons and the words say what happened.
+TEST_F(MergeSource, ASourceWrittenWhileItIsReadFailsTheMergeBeforeAnythingIsPutInPlace)
+{
+    class WritingProgress : public StoppingProgress {
+    public:
+        QString file;
+        bool wrote = false;
+        bool rowDone(qint64 handled) override
+        {
+            if (!wrote) {
+                wrote = true;
+                runRaw(file, "INSERT INTO IDCard (Name) VALUES ('Written Meanwhile')");
+            }
+            return StoppingProgress::rowDone(handled);
+        }
+    };
+    WritingProgress progress;
+    progress.file = personFile(source);
+    const qint64 personsBefore = targetPersons();
+    const MergeOutcome outcome = mergeDataFolder(source, target, progress);
+    ASSERT_TRUE(progress.wrote);
+    EXPECT_EQ(outcome.result, MergeOutcome::Result::Refused) << outcome.failure.toStdString();
+    EXPECT_EQ(outcome.failure, refusal("msgyabancidosyadegisti", personFile(source), personFile(source)));
+    EXPECT_EQ(targetPersons(), personsBefore);
+    expectNoWorkCopies();
+}
+
+namespace mergesource {
+
+// A clock that moves 10 ms at every reading, so each check of the merge's Cancel is 10 ms of its
+// time: the questions are counted against the checks, whatever the machine's speed.
+class CountingClockProgress : public StoppingProgress {
+public:
+    qint64 now = 0;
+    int readings = 0;
+    QString current;
+    QString stopInTable;
+    int askedInStopTable = 0;
+
+    qint64 clockMs() override
+    {
+        ++readings;
+        return now += 10;
+    }
+    void tableStarted(const QString& table, qint64 rows) override
+    {
+        current = table;
+        StoppingProgress::tableStarted(table, rows);
+    }
+    bool stillWanted() override
+    {
+        StoppingProgress::stillWanted();
+        if (current != stopInTable || stopInTable.isEmpty())
+            return true;
+        ++askedInStopTable;
+        return false;
+    }
+};
+
+} // namespace mergesource
+
+// A long merge (20,000 persons read in name order) asks whether it is still wanted every 40 ms of
+// its time, not at every check (which would cost) nor seldom (the window would not answer Esc).
+TEST_F(MergeSource, CancelIsAskedEveryFortyMillisecondsOfTheMergesTime)
+{
+    runRaw(personFile(source),
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+           "INSERT INTO IDCard (Name) SELECT 'Person ' || i FROM n");
+    CountingClockProgress progress;
+    const MergeOutcome outcome = mergeDataFolder(source, target, progress);
+    ASSERT_EQ(outcome.result, MergeOutcome::Result::Merged) << outcome.failure.toStdString();
+    std::printf("%d checks, %d questions\n", progress.readings, progress.asked);
+    ASSERT_GT(progress.readings, 100);
+    // Every fourth check at 10 ms a check (a question when 40 ms have passed since the last).
+    EXPECT_GE(progress.asked * 5, progress.readings);
+    EXPECT_LE(progress.asked * 3, progress.readings);
+}
+
+// Cancel asked while the merge writes its work copies (the visit index rebuilt over a target of
+// 20,000 records, in one long statement): the statement ends there, the merge is cancelled and the
+// target stays as it was, without a work copy.
+TEST_F(MergeSource, CancelEndsALongWriteIntoTheWorkCopies)
+{
+    runRaw(QDir(target).filePath(QStringLiteral("Corvane.mdb")),
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+           "INSERT INTO Operation (\"Count\", Name, Speciality, Date) "
+           "SELECT i, 'Person ' || i, 2, '2024-01-01 00:00:00' FROM n");
+    const QMap<QString, QByteArray> targetBefore = testsupport::folderImage(target);
+    CountingClockProgress progress;
+    progress.stopInTable = QStringLiteral("Visit");
+    const MergeOutcome outcome = mergeDataFolder(source, target, progress);
+    EXPECT_EQ(outcome.result, MergeOutcome::Result::Cancelled) << outcome.failure.toStdString();
+    EXPECT_EQ(progress.askedInStopTable, 1);
+    EXPECT_EQ(testsupport::folderImage(target), targetBefore);
+    expectNoWorkCopies();
+}
+
+// The merged files put in place, the persons' file first, when the main file's place cannot be
+// taken (a folder stands there): the merge is not told as failed with nothing changed, for the
+// persons' file already holds the merged persons; it is told unfinished, and its record stays
+// for the next opening to finish.
+TEST_F(MergeSource, AnUnfinishedSwitchIsNotToldAsNothingChanged)
+{
+    const QString mainFile = QDir(target).filePath(QStringLiteral("Corvane.mdb"));
+    const QString kept = root.filePath(QStringLiteral("kept-main.mdb"));
+    const qint64 personsBefore = targetPersons();
+    StoppingProgress progress;
+    const MergeOutcome outcome = mergeDataFolder(source, target, progress, [&] {
+        ASSERT_TRUE(QFile::rename(mainFile, kept));
+        ASSERT_TRUE(QDir().mkpath(QDir(mainFile).filePath(QStringLiteral("in the way"))));
+    });
+    EXPECT_EQ(outcome.result, MergeOutcome::Result::SwitchUnfinished) << outcome.failure.toStdString();
+    EXPECT_FALSE(outcome.failure.isEmpty());
+    EXPECT_EQ(targetPersons(), personsBefore + 2);
+    EXPECT_TRUE(QFileInfo::exists(QDir(target).filePath(QStringLiteral("FileSwitch.pending"))));
+    // The folder as it was for the next test: the main file back, the switch given up.
+    QDir(mainFile).removeRecursively();
+    ASSERT_TRUE(QFile::rename(kept, mainFile));
+    QFile::remove(QDir(target).filePath(QStringLiteral("FileSwitch.pending")));
+    for (const QString& copy : QDir(target).entryList({QStringLiteral("*.merging*")}, QDir::Files))
+        QFile::remove(QDir(target).filePath(copy));
 }

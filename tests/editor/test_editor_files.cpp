@@ -8,18 +8,24 @@
 #include "editor/FrmWrite.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/Label.h"
+#include "platform/files/NativeNames.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/richtext/DocumentProperties.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/FileWindow.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
 #include <QTest>
 #include <QTextDocument>
 
@@ -260,3 +266,83 @@ TEST_F(EditorFiles, OpenShowsWhatADamagedDocumentHolds)
         ui::unload(&editor);
     }
 }
+
+namespace {
+
+// Rich text nested past the reader's depth, pasted with Ctrl+V into the editor's text: the
+// program says in its own words that nothing could be pasted, and the text and its selection
+// stay as they were, with no change made.
+TEST_F(EditorFiles, PastedRichTextThatReadsAsNothingIsToldAndTheTextStays)
+{
+    FrmWrite& editor = loadEditor();
+    editor.show();
+    editor.rtfText->SetText(u"Sayın hasta"_s);
+    editor.rtfText->Select(6, 5);
+    editor.rtfText->setFocus();
+    const QString before = editor.rtfText->TextRTF();
+    int changes = 0;
+    QObject::connect(editor.rtfText, &richtext::RichTextBox::Change, [&changes] { ++changes; });
+    auto* data = new QMimeData;
+    data->setData(u"text/rtf"_s, "{\\rtf1 " + QByteArray(400, '{') + "Ek" + QByteArray(400, '}') + "}");
+    QApplication::clipboard()->setMimeData(data);
+    QString told;
+    ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
+        told = box.text;
+        return ui::vbOK;
+    });
+    QTest::keyClick(editor.rtfText, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(told, dilmetni(u"msgyapistirilamadi"_s));
+    EXPECT_EQ(editor.rtfText->Text(), u"Sayın hasta"_s);
+    EXPECT_EQ(editor.rtfText->TextRTF(), before);
+    EXPECT_EQ(editor.rtfText->SelText(), u"hasta"_s);
+    EXPECT_EQ(changes, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A document named in Windows-1254 ("Hasta_Ş.rtf" copied from an older system, the byte DE),
+// opened from the editor's Open item as a person does: the window lists it with a replacement
+// mark, the editor shows its text under that title, and Save writes the same file again (no
+// other name appears beside it).
+TEST_F(EditorFiles, ADocumentNamedInAnotherSystemsEncodingIsListedOpensAndSavesInPlace)
+{
+    QDir().mkpath(documentsFolder());
+    const QByteArray folder = files::nativePath(documentsFolder());
+    const QByteArray named = folder + "/Hasta_\xDE.rtf";
+    {
+        QFile file;
+        ASSERT_TRUE(files::openFile(file, files::pathFromNative(named), QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{\\rtf1\\ansi\\ansicpg1254 Say\\'fdn hasta\\par}");
+    }
+    const std::size_t filesBefore = files::folderEntries(documentsFolder()).size();
+    FrmWrite& editor = loadEditor();
+    QStringList listed;
+    ui::testing::answerModal<ui::FileWindow>([&listed](ui::FileWindow& window) {
+        for (int row = 0; row < window.entries->count(); ++row)
+            listed << window.entries->item(row)->text();
+        window.entries->setFocus();
+        QTest::keyClick(window.entries, Qt::Key_Home);
+        for (int step = 0; step < window.entries->count() &&
+                           window.entries->currentItem()->text() != u"Hasta_\uFFFD.rtf"_s;
+             ++step)
+            QTest::keyClick(window.entries, Qt::Key_Down);
+        QTest::keyClick(window.entries, Qt::Key_Return);
+    });
+    editor.menuItem(u"mnuaç"_s)->trigger();
+    EXPECT_TRUE(listed.contains(u"Hasta_\uFFFD.rtf"_s)) << listed.join(u", "_s).toStdString();
+    EXPECT_EQ(editor.rtfText->Text(), u"Sayın hasta"_s);
+    EXPECT_EQ(editor.Labkonubaşlığı->text(), u"Hasta_\uFFFD"_s);
+
+    editor.rtfText->Select(0, 0);
+    typeText(editor, u"Ek "_s);
+    editor.tbToolbar1_ButtonClick(u"Save"_s);
+    QFile saved;
+    ASSERT_TRUE(files::openFile(saved, files::pathFromNative(named), QIODevice::ReadOnly));
+    EXPECT_EQ(richtext::RtfReader::read(saved.readAll()).document->toPlainText(), u"Ek Sayın hasta"_s);
+    EXPECT_EQ(files::folderEntries(documentsFolder()).size(), filesBefore);
+}
+
+} // namespace

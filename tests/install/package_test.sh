@@ -18,7 +18,10 @@ cleanup() {
   if [ -n "$program" ]; then kill "$program" 2>/dev/null && wait "$program" 2>/dev/null || true; fi
   # The build folder's list of installed files is given back to the build folder's owner.
   [ -e "$manifest" ] && chown --reference="$build" "$manifest" 2>/dev/null || true
-  rm -rf "$scratch"
+  # What the install lines wrote as root (the scratch system, the prefix install) is removed as
+  # root: a user with sudo could not remove it alone.
+  rm -rf "$scratch" 2>/dev/null || { [ "$(id -u)" != 0 ] && /usr/bin/sudo -n rm -rf "$scratch"; } ||
+    echo "package test: could not remove $scratch" >&2
 }
 trap cleanup EXIT
 fail() { echo "package test: $*" >&2; exit 1; }
@@ -26,14 +29,15 @@ fail() { echo "package test: $*" >&2; exit 1; }
 # leaks at its end are of no interest here.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
-# A scratch system for dpkg to install into: its own package database, no maintainer scripts
-# to run (the package has none), the dependencies taken as present.
+# A scratch system for dpkg to install into: its own package database, the dependencies taken
+# as present, the package's maintainer script run outside it (it looks at the system through
+# DPKG_ROOT).
 new_system() {
   mkdir -p "$1/var/lib/dpkg/info" "$1/var/lib/dpkg/updates" "$1/var/lib/dpkg/triggers"
   touch "$1/var/lib/dpkg/status" "$1/var/lib/dpkg/available"
 }
 install_into() { # <system> <package>
-  dpkg --root="$1" --log=/dev/null --force-depends --force-not-root -i "$2" > "$scratch/dpkg.log" 2>&1 ||
+  dpkg --root="$1" --log=/dev/null --force-depends --force-not-root --force-script-chrootless -i "$2" > "$scratch/dpkg.log" 2>&1 ||
     { cat "$scratch/dpkg.log" >&2; fail "dpkg could not install $(basename "$2")"; }
 }
 installed_version() { dpkg-query --admindir="$1/var/lib/dpkg" -W -f='${Version}' corvane; }
@@ -78,26 +82,38 @@ PATH="$shims:$PATH" CORVANE_BUILD_DIR="$scratch/no-build" bash "$source/scripts/
   { cat "$scratch/run.log" >&2; fail "scripts/run Foo ends with status $status"; }
 [ ! -e "$scratch/called" ] || fail "scripts/run Foo ran $(cat "$scratch/called") before it checked the name"
 rm -f "$shims"/{apt-get,dpkg-query,cmake,ninja}
-cat > "$shims/sudo" <<SHIM
+# As a user with sudo, the command runs on sudo's own secure path (dpkg needs the system's
+# sbin folders, which a user's path lacks), with this test's shims before it. The install's
+# DESTDIR is the scratch system the way being tried installs into.
+sudo_into() { # <DESTDIR>
+  cat > "$shims/sudo" <<SHIM
 #!/usr/bin/env bash
-if [ "\$(id -u)" = 0 ]; then exec env DESTDIR="$destdir" "\$@"; fi
-exec /usr/bin/sudo -n env DESTDIR="$destdir" PATH="\$PATH" "\$@"
+if [ "\$(id -u)" = 0 ]; then exec env DESTDIR="$1" "\$@"; fi
+exec /usr/bin/sudo -n sh -c 'shims=\$1; shift; exec env DESTDIR="\$0" PATH="\$shims:\$PATH" "\$@"' "$1" "$shims" "\$@"
 SHIM
+  chmod +x "$shims/sudo"
+}
 cat > "$shims/apt" <<SHIM
 #!/usr/bin/env bash
 [ "\$1" = install ] || exit 100
 shift
-exec dpkg --root="$system" --log=/dev/null --force-depends --force-not-root -i "\$@"
+exec dpkg --root="$system" --log=/dev/null --force-depends --force-not-root --force-script-chrootless -i "\$@"
 SHIM
-chmod +x "$shims/sudo" "$shims/apt"
-lines=$(awk '/^## Installing/ { section = 1 } section && /^```sh/ { block = 1; next } block && /^```/ { exit } block' "$source/README.md")
-[ "$(wc -l <<< "$lines")" -ge 4 ] || fail "the README has no install lines: $lines"
-while IFS= read -r line; do
-  command=${line%%#*}
+chmod +x "$shims/apt"
+# The lines of the README's <n>th block of install lines.
+readme_way() {
+  awk -v n="$1" '/^## / { section = ($0 == "## Installing") }
+    section && /^```sh$/ { block++; inside = 1; next }
+    inside && /^```$/ { inside = 0; next }
+    section && inside && block == n' "$source/README.md"
+}
+# Runs a README line as a user with sudo would, into the log; fails the test if it fails.
+run_line() { # <line>
+  command=${1%%#*}
   command=${command%"${command##*[! ]}"}
-  # A user with sudo puts sudo before the lines that install (the README says so).
+  # A user with sudo puts sudo before the lines that install or remove (the README says so).
   case "$command" in
-    "cmake --install"* | "apt install"*) command="sudo $command" ;;
+    "cmake --install"* | "cmake -P"* | "apt install"*) command="sudo $command" ;;
   esac
   touch "$scratch/before"
   if ! (cd "$checkout" && env -u CORVANE_WERROR -u CORVANE_SANITIZE -u CORVANE_BUILD_BENCH -u CORVANE_BUILD_DIR \
@@ -113,19 +129,68 @@ while IFS= read -r line; do
       -newer "$scratch/before" ! -user nobody -print)
     [ -z "$left" ] || fail "\"$command\" leaves root's files in the build folder: $left"
   fi
-done <<< "$lines"
-prefix=$destdir/usr/local
-[ -x "$prefix/lib/corvane/Corvane" ] || fail "cmake --install put no program in /usr/local/lib/corvane"
-grep -q -x -F 'Exec="/usr/local/lib/corvane/Cardiology"' "$prefix/share/applications/corvane-cardiology.desktop" ||
-  fail "the installed cardiology entry does not start /usr/local/lib/corvane/Cardiology"
-[ -f "$prefix/share/man/man1/corvane.1.gz" ] || fail "cmake --install put no manual page"
+}
+# What of the program a system holds under a prefix: its files and links, and the entries of
+# the desktop's menu that start it.
+program_files() { # <system> <prefix>
+  [ -d "$1$2" ] || return 0
+  find "$1$2" \( -path "*/corvane" -o -path "*/corvane/*" -o -name "corvane-*.desktop" -o -name "corvane.*" \) \
+    \( -type f -o -type l -o -type d \) | sort
+}
+package_lines=$(readme_way 1)
+prefix_lines=$(readme_way 2)
+grep -q '^(cd build && cpack)' <<< "$package_lines" && grep -q '^apt install' <<< "$package_lines" ||
+  fail "the README's first way is not the package's: $package_lines"
+grep -q '^cmake --install' <<< "$prefix_lines" && grep -q '^cmake -P build/uninstall.cmake' <<< "$prefix_lines" ||
+  fail "the README's second way is not the prefix install and its removal: $prefix_lines"
+
+# The package's way, on a system of its own: the program under /usr alone, on the shell's path
+# and in the menu once.
+sudo_into "$destdir"
+while IFS= read -r line; do run_line "$line"; done <<< "$package_lines"
+[ -x "$system/usr/bin/corvane" ] || fail "the package's way installs no command corvane"
+[ -z "$(program_files "$system" /usr/local)" ] || fail "the package's way installs under /usr/local too"
+[ "$(find "$system" -name corvane -path '*/bin/*' | wc -l)" = 1 ] || fail "the package's way installs two commands corvane"
+
+# The prefix way, on another system: the install lists every file it made, the package
+# installed over it warns of the install in front and names its removal, and the removal
+# leaves nothing of the program under the prefix, what other programs keep there untouched.
+prefixed=$scratch/prefixed
+new_system "$prefixed"
+mkdir -p "$prefixed/usr/local/share/applications" "$prefixed/usr/local/bin"
+echo "[Desktop Entry]" > "$prefixed/usr/local/share/applications/other.desktop"
+echo "#!/bin/sh" > "$prefixed/usr/local/bin/other"
+sudo_into "$prefixed"
+while IFS= read -r line; do
+  if [[ $line == "cmake -P build/uninstall.cmake"* ]]; then
+    install_into "$prefixed" "$build"/corvane_*.deb
+    grep -q -F "/usr/local/bin/corvane" "$scratch/dpkg.log" && grep -q -F "uninstall.cmake" "$scratch/dpkg.log" ||
+      { cat "$scratch/dpkg.log" >&2; fail "the package installed over a prefix install does not warn of it"; }
+  fi
+  run_line "$line"
+  if [[ $line == "cmake --install"* ]]; then
+    prefix=$prefixed/usr/local
+    [ -x "$prefix/lib/corvane/Corvane" ] || fail "cmake --install put no program in /usr/local/lib/corvane"
+    grep -q -x -F 'Exec="/usr/local/lib/corvane/Cardiology"' "$prefix/share/applications/corvane-cardiology.desktop" ||
+      fail "the installed cardiology entry does not start /usr/local/lib/corvane/Cardiology"
+    [ -f "$prefix/share/man/man1/corvane.1.gz" ] || fail "cmake --install put no manual page"
+    unlisted=$(comm -23 <(find "$prefix" \( -type f -o -type l \) ! -name other ! -name other.desktop | sort) \
+      <(sed "s|^|$prefixed|" "$manifest" | sort))
+    [ -z "$unlisted" ] || fail "install_manifest.txt does not list what the install made: $unlisted"
+  fi
+done <<< "$prefix_lines"
+left=$(program_files "$prefixed" /usr/local)
+[ -z "$left" ] || fail "the removal of the prefix install leaves $left"
+[ -f "$prefixed/usr/local/bin/other" ] && [ -f "$prefixed/usr/local/share/applications/other.desktop" ] ||
+  fail "the removal of the prefix install removes other programs' files"
+[ -x "$prefixed/usr/bin/corvane" ] || fail "the removal of the prefix install removes the package's program"
 
 version=$(installed_version "$system")
 debs=("$build"/corvane_*.deb)
 [ "${#debs[@]}" = 1 ] || fail "the build folder holds ${#debs[@]} packages: ${debs[*]}"
 deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "apt install installed $version, not $(basename "$deb")"
-[[ $version =~ ^3\.0(\+git[0-9]{8}\.[0-9]{6})?$ ]] || fail "the package's version is $version"
+[[ $version =~ ^3\.0(\+git[0-9]{8}\.[0-9]{6}(\.[0-9a-f]{8})?)?$ ]] || fail "the package's version is $version"
 # Its changelog's latest entry is the package's version.
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/corvane/changelog.gz | gzip -dc | head -1 |
   grep -q -F "corvane ($version)" || fail "the changelog does not begin with the version $version"
@@ -194,6 +259,11 @@ if ! grep -q libasan <<< "$dynamic"; then
   grep -q '_chk@' <<< "$symbols" || fail "the program is built without _FORTIFY_SOURCE"
 fi
 [ -f "$root/usr/share/doc/corvane/fonts/copyright" ] || fail "no licence of the fonts"
+# The program names no folder of the machine that built it: its file names (the failure log's
+# source locations, the debugging information) are relative to the checkout.
+for built_in in "$source" "$build"; do
+  ! grep -q -a -F "$built_in" "$folder/Corvane" || fail "the program names the folder it was built in, $built_in"
+done
 
 # Every edition link the build lays beside the program is installed, and starts from its own
 # valid desktop entry with an English and a Turkish name and the program's icon.
@@ -208,6 +278,11 @@ for link in "$build"/*; do
   desktop-file-validate "$entry" || fail "$(basename "$entry") is not a valid desktop entry"
   grep -q '^Name=Corvane .' "$entry" && grep -q '^Name\[tr\]=Corvane .' "$entry" &&
     grep -q -x 'Icon=corvane' "$entry" || fail "$(basename "$entry") lacks its names or icon"
+  # The edition's windows carry its link's name as their instance (X11's class pair) and the
+  # entry's name as their application id (Wayland): a dock ties them to this entry alone.
+  grep -q -x -F "StartupWMClass=$edition" "$entry" || fail "$(basename "$entry") does not name the window class $edition"
+  [ "$(basename "$entry" .desktop)" = "corvane-$(tr 'A-Z ' 'a-z-' <<< "$edition")" ] ||
+    fail "the entry of \"$edition\" is named $(basename "$entry")"
 done
 [ "$editions" -eq 15 ] || fail "$editions edition links in the build folder, not 15"
 entries=("$root"/usr/share/applications/*.desktop)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The build's version (cmake/PackageVersion.cmake) as Debian compares package versions: a later
-# commit's is greater, a shallow clone of a commit gives the same version as the full history,
+# commit's is greater, two commits of one second differ, a shallow clone of a commit gives the same version as the full history,
 # SOURCE_DATE_EPOCH stands for the commit's time, and sources without their history give the
 # project's version alone, older than any commit's.
 #   version_test.sh <source folder>
@@ -24,7 +24,13 @@ commit() {
 }
 commit "2026-12-28T09:30:17Z"
 first=$(version "$repo")
-[ "$first" = "3.0+git20261228.093017" ] || fail "the first commit's version is $first"
+[ "$first" = "3.0+git20261228.093017.$(git -C "$repo" rev-parse HEAD | cut -c1-8)" ] ||
+  fail "the first commit's version is $first"
+# Two commits of one second are two versions.
+echo other > "$repo/other"
+git -C "$repo" add other
+GIT_AUTHOR_DATE="2026-12-28T09:30:17Z" GIT_COMMITTER_DATE="2026-12-28T09:30:17Z" git -C "$repo" commit -q -m same-second
+[ "$(version "$repo")" != "$first" ] || fail "two commits of one second share the version $first"
 commit "2026-12-28T09:30:18Z"
 commit "2027-01-02T08:00:00Z"
 later=$(version "$repo")

@@ -4,6 +4,7 @@
 #include "LanguageFixture.h"
 #include "core/ProgramErrors.h"
 #include "lang/EngineErrorTexts.h"
+#include "lang/FailureCauseTexts.h"
 #include "platform/dao/DaoError.h"
 
 #include <QRegularExpression>
@@ -74,9 +75,11 @@ TEST_F(EngineErrorTexts, InTurkishNoEngineErrorKeepsAnEnglishWord)
         if (turkishEngineText(error.number()).contains(QStringLiteral("%1"))) {
             EXPECT_TRUE(shown.contains(named)) << shown.toStdString();
         }
-        // The windows' text of a failed step: its number, then the Turkish words.
+        // The windows' text of a failed step: its number, then the Turkish words; a cause
+        // the number names (a damaged file, one of another format) in its sentence alone.
         EXPECT_EQ(shownErrorText(std::make_exception_ptr(error)),
-                  QStringLiteral("%1: %2").arg(error.number()).arg(shown));
+                  knownFailureCause(error) ? knownFailureText(error)
+                                           : QStringLiteral("%1: %2").arg(error.number()).arg(shown));
     }
 }
 
@@ -87,7 +90,7 @@ TEST_F(EngineErrorTexts, InEnglishTheEngineKeepsItsOwnWords)
         SCOPED_TRACE(error.what());
         EXPECT_EQ(engineErrorMessage(error), error.message());
         EXPECT_EQ(shownErrorText(std::make_exception_ptr(error)),
-                  programErrorText(std::make_exception_ptr(error)));
+                  knownFailureCause(error) ? knownFailureText(error) : programErrorText(std::make_exception_ptr(error)));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/settings/Registry.h"
 #include "platform/ui/SystemEnd.h"
 #include "platform/ui/Windows.h"
 #include "prescriptions/frmdrug.h"
@@ -328,7 +329,7 @@ Way pictureSavedOver()
                 if (!open || !save)
                     return {};
                 return [&editor, open, save, path] {
-                    whenShown(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
+                    whenShown(QStringLiteral("ui::FileWindow"), [path](QWidget& dialog) {
                         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                         if (!name)
                             return;
@@ -347,7 +348,7 @@ Way pictureSavedOver()
                         save->trigger();
                 };
             },
-            {QStringLiteral("QFileDialog")},
+            {QStringLiteral("ui::FileWindow")},
             false,
             false,
             {picture}};
@@ -623,6 +624,28 @@ QList<Way> waysOfTheUser()
                      };
                  },
                  {QStringLiteral("FrmOption")},
+                 false,
+                 false,
+                 {}});
+
+    // An account that never made a backup: File > Restore asks whether to choose the backup's
+    // folder. The backup folder the walk stores is given back afterwards.
+    ways.append({QStringLiteral("restore on an account that never made a backup"),
+                 [](FrmMain& main) -> std::function<void()> {
+                     QAction* restore = main.menuItem(QStringLiteral("mnugeriyukle"));
+                     if (!restore || !restore->isEnabled())
+                         return {};
+                     return [restore] {
+                         const QString stored = registry::GetSetting(QStringLiteral("Corvane"), QStringLiteral("Main"),
+                                                                     QStringLiteral("BackUp"));
+                         registry::DeleteSetting(QStringLiteral("Corvane"), QStringLiteral("Main"),
+                                                 QStringLiteral("BackUp"));
+                         restore->trigger();
+                         registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"),
+                                               QStringLiteral("BackUp"), stored);
+                     };
+                 },
+                 {},
                  false,
                  false,
                  {}});

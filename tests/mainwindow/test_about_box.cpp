@@ -59,7 +59,7 @@ TEST_F(AboutBox, ShowsTheEditionAndVersionInTheCurrentLanguage)
         // The program's version and the build's, as its package names it.
         EXPECT_EQ(box.Lversion->text(),
                   QStringLiteral("version 3.0  p4  (") + buildVersion() + QLatin1Char(')'));
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^3\\.0(\\+git[0-9]{8}\\.[0-9]{6})?$"))
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^3\\.0(\\+git[0-9]{8}\\.[0-9]{6}(\\.[0-9a-f]{8})?)?$"))
                         .match(buildVersion())
                         .hasMatch())
             << buildVersion().toStdString();

@@ -7,20 +7,28 @@
 #include "core/DatabaseHandles.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseOpening.h"
+#include "lang/dilmetni.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/dao/DamageCheck.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
 #include "support/services/ServicesFixture.h"
+#include "windowkit/FolderChooser.h"
+#include "windowkit/FrmSave.h"
 
+#include <QAction>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace servicestest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -38,6 +46,7 @@ struct RestoreCase {
     qint64 personsAfter;                                // in the working Personal.mdb
     QStringList missingReported;                        // the files reported missing
     bool failureReported;
+    QStringList restored; // told restored at the end
 };
 
 class Restore : public testing::TestWithParam<RestoreCase> {
@@ -94,6 +103,13 @@ TEST_P(Restore, ReplacesOnlyWhatTheUserAccepts)
             EXPECT_EQ(box.icon(), ui::vbInformation);
             return ui::vbOK;
         });
+    QString done;
+    if (!row.restored.isEmpty())
+        ui::testing::answerMessageBox([&done](const ui::MessageBoxRequest& box) {
+            done = box.text;
+            EXPECT_EQ(box.icon(), ui::vbInformation);
+            return ui::vbOK;
+        });
 
     main->mnugeriyukle_Click();
 
@@ -105,8 +121,19 @@ TEST_P(Restore, ReplacesOnlyWhatTheUserAccepts)
         ASSERT_EQ(lines.size(), 3);
         EXPECT_TRUE(lines[0].startsWith(QStringLiteral("'Personal.mdb' ")));
         EXPECT_TRUE(lines[1].startsWith(QStringLiteral("'Personal.mdb' ")));
+        // Each date says whose it is: the working file's, then the backup's, with its folder.
+        EXPECT_TRUE(lines[0].endsWith(
+            u" (kullanılan dosya, "_s + QDir::toNativeSeparators(files::programPath({u"Data"_s})) + u" klasöründe)"_s))
+            << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].endsWith(u" (yedek, "_s + QDir::toNativeSeparators(folder) + u" klasöründe)"_s))
+            << lines[1].toStdString();
         EXPECT_EQ(lines[2], QStringLiteral(" ile değiştirmek istiyor musunuz?"));
     }
+    // When the files are back the user is told which, from where.
+    EXPECT_EQ(done, row.restored.isEmpty()
+                        ? QString()
+                        : u"Geri yükleme tamamlandı: %1 klasöründeki yedekten şunlar geri yüklendi: %2."_s.arg(
+                              QDir::toNativeSeparators(folder), row.restored.join(u", "_s)));
     QStringList expectedMissing;
     for (const QString& file : row.missingReported)
         expectedMissing << QDir::toNativeSeparators(backupCopyPath(folder, file)) +
@@ -122,8 +149,14 @@ TEST_P(Restore, ReplacesOnlyWhatTheUserAccepts)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Restore,
     testing::Values(
-        RestoreCase{"YesToAll", [](const QString&) {}, {ui::vbYes, ui::vbYes, ui::vbYes}, 1, {}, false},
-        RestoreCase{"NoToAll", [](const QString&) {}, {ui::vbNo, ui::vbNo, ui::vbNo}, 3, {}, false},
+        RestoreCase{"YesToAll",
+                    [](const QString&) {},
+                    {ui::vbYes, ui::vbYes, ui::vbYes},
+                    1,
+                    {},
+                    false,
+                    {u"Personal.mdb"_s, u"Corvane.mdb"_s, u"Smoke.mdb"_s}},
+        RestoreCase{"NoToAll", [](const QString&) {}, {ui::vbNo, ui::vbNo, ui::vbNo}, 3, {}, false, {}},
         RestoreCase{"MainDatabaseMissing",
                     [](const QString& folder) {
                         QFile::remove(backupCopyPath(folder, QStringLiteral("Corvane.mdb")));
@@ -131,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {ui::vbYes, ui::vbNo},
                     1,
                     {QStringLiteral("Corvane.mdb")},
-                    false},
+                    false,
+                    {u"Personal.mdb"_s}},
         RestoreCase{"EveryCopyMissing",
                     [](const QString& folder) {
                         for (const char* name : {"Personal.mdb", "Corvane.mdb", "Smoke.mdb"})
@@ -140,31 +174,107 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     3,
                     {QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb")},
-                    false},
+                    false,
+                    {}},
         RestoreCase{
             "CopyCannotBeWritten",
             [](const QString&) { QDir().mkpath(workingFile("Personal.mdb.partial") + QStringLiteral("/x")); },
             {ui::vbYes, ui::vbNo, ui::vbNo},
             3,
             {},
-            true}),
+            true,
+            {}}),
     [](const testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
 
-// With no folder ever stored, the copies are looked for at the root, and their absence told.
-TEST(RestoreWithoutFolder, LooksAtTheRootAndReportsBothFilesMissing)
+// The backup dialog opened from the File menu: on an account that never made a backup its
+// caption says so; the backup made is told, and the next opening's caption is the item's alone.
+TEST(BackupFromTheFileMenu, SaysNoBackupWasMadeYetAndTellsWhenOneIsMade)
 {
     FrmMain& main = mainwindowtest::startMainWindow();
-    QStringList missing;
-    for (int i = 0; i < 2; ++i)
-        ui::testing::answerMessageBox([&missing](const ui::MessageBoxRequest& box) {
-            missing << box.text;
+    addPerson(u"Ayşe Kaya"_s);
+    const QString folder = files::programPath({u"Yedek"_s});
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList captions;
+    const auto backUp = [&captions, &folder](FrmSave& dialog) {
+        captions << dialog.windowTitle();
+        dialog.Dir1->setPath(folder);
+        QTest::mouseClick(dialog.ButYedekle, Qt::LeftButton);
+    };
+    QStringList told;
+    for (int i = 0; i < 2; ++i) {
+        ui::testing::answerModal<FrmSave>(backUp);
+        ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
+            told << box.text;
             return ui::vbOK;
         });
-    main.mnugeriyukle_Click();
-    EXPECT_EQ(missing, (QStringList{QStringLiteral("/Personal.mdb\r\n dosyası bulunamadı."),
-                                    QStringLiteral("/Corvane.mdb\r\n dosyası bulunamadı.")}));
-    EXPECT_TRUE(rsIDCard.isOpen());
+        main.menuItem(u"mnuyedekle"_s)->trigger();
+    }
+    EXPECT_EQ(captions, (QStringList{u"Yedekle"_s + dilmetni(u"msgyedekalinmadi"_s), u"Yedekle"_s}));
+    const QString done = dilmetni(u"msgyedekalindi"_s).arg(QDir::toNativeSeparators(folder), u"Personal.mdb, Corvane.mdb"_s);
+    EXPECT_EQ(told, (QStringList{done, done}));
+    EXPECT_TRUE(QFileInfo(backupCopyPath(folder, u"Personal.mdb"_s)).isFile());
 }
+
+// On an account that never made a backup the restore says so and offers to choose the
+// backup's folder: answered No, nothing happens; answered Yes, the copies of the folder chosen
+// are asked about and restored as from a stored folder. No path without its folder is named.
+class RestoreWithoutFolder : public testing::TestWithParam<bool> {};
+
+TEST_P(RestoreWithoutFolder, SaysNoBackupWasMadeAndOffersTheFolderChooser)
+{
+    const bool choose = GetParam();
+    {
+        FrmMain& main = mainwindowtest::startMainWindow();
+        addPerson(u"Ayşe Kaya"_s);
+        // A backup another account made, its folder unknown to this one.
+        const QString folder = files::programPath({u"Başka Yedek"_s});
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(backupDatabases(folder, {u"Personal.mdb"_s, u"Corvane.mdb"_s}).written);
+        addPerson(u"Ali Veli"_s);
+
+        QStringList boxes;
+        ui::testing::answerMessageBox([&boxes, choose](const ui::MessageBoxRequest& box) {
+            boxes << box.text;
+            EXPECT_EQ(box.style, ui::vbYesNo + ui::vbQuestion);
+            return choose ? ui::vbYes : ui::vbNo;
+        });
+        QString chooserTitle;
+        if (choose) {
+            ui::testing::answerFileDialog([&chooserTitle, &folder](const ui::FileDialogRequest& request) {
+                chooserTitle = request.title;
+                return std::optional<ui::FileDialogAnswer>(ui::FileDialogAnswer{backupCopyPath(folder, u"Personal.mdb"_s)});
+            });
+            for (int i = 0; i < 3; ++i) // the two questions, then the restore told done
+                ui::testing::answerMessageBox([&boxes](const ui::MessageBoxRequest& box) {
+                    boxes << box.text;
+                    return box.style & ui::vbYesNo ? ui::vbYes : ui::vbOK;
+                });
+        }
+        main.mnugeriyukle_Click();
+
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_EQ(boxes.first(), dilmetni(u"msggeriyuklenecekyedekyok"_s));
+        for (const QString& box : boxes)
+            EXPECT_FALSE(box.startsWith(u"/Personal.mdb"_s) || box.startsWith(u"/Corvane.mdb"_s)) << box.toStdString();
+        EXPECT_TRUE(rsIDCard.isOpen());
+        if (choose) {
+            EXPECT_EQ(chooserTitle, dilmetni(u"yedekklasorusec"_s));
+            ASSERT_EQ(boxes.size(), 4);
+            EXPECT_TRUE(boxes[1].contains(QDir::toNativeSeparators(folder))) << boxes[1].toStdString();
+            EXPECT_TRUE(boxes[3].startsWith(u"Geri yükleme tamamlandı: "_s + QDir::toNativeSeparators(folder)))
+                << boxes[3].toStdString();
+            EXPECT_TRUE(boxes[3].endsWith(u": Personal.mdb, Corvane.mdb."_s)) << boxes[3].toStdString();
+            EXPECT_EQ(personsIn(workingFile("Personal.mdb")), 1) << "the chosen backup is back";
+        } else {
+            EXPECT_EQ(boxes.size(), 1);
+            EXPECT_EQ(personsIn(workingFile("Personal.mdb")), 2) << "nothing is restored";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RestoreWithoutFolder, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "ChoosesTheBackupsFolder" : "ChoosesNone";
+});
 
 // The shut-down's exit backup: silent when it succeeds, the databases open again for the rest
 // of the shut-down.

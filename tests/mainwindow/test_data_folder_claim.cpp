@@ -253,7 +253,13 @@ TEST(StartingWorkstation, WaitsWhileARestoreAsksItsQuestions)
         return ui::vbYes;
     });
     ui::testing::answerMessageBox(ui::vbYes); // the main database too
+    QString done;
+    ui::testing::answerMessageBox([&done](const ui::MessageBoxRequest& box) {
+        done = box.text;
+        return ui::vbOK;
+    });
     main.mnugeriyukle_Click();
+    EXPECT_TRUE(done.contains(QStringLiteral("Personal.mdb"))) << "the restore is told done" << done.toStdString();
     ASSERT_TRUE(child);
     const Outcome outcome = outcomeOf(*child, heldAt);
     expectWaitedAndSavedAll(outcome, dilmetni(QStringLiteral("geriyukle")));

@@ -6,10 +6,12 @@
 // tick, a list's entry, or the mode a caller opens the window in). The box then holds the date
 // typed and shows it in its form, or it kept the focus and the window said why (a date its
 // rules refuse); it never holds another date; where the window's Save stores the box, the
-// stored row holds that date. A time box typed the hours, Tab, the minutes, Tab holds that time.
+// stored row holds that date. A time box typed "10:45", Tab holds that time.
 
 #include "MainWindowTestSupport.h"
 #include "accounts/AccountBook.h"
+#include "core/DatabaseHandles.h"
+#include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/DateBox.h"
 #include "platform/dao/Recordset.h"
@@ -32,14 +34,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
-#include <QHash>
 #include <QDateTimeEdit>
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -261,6 +266,7 @@ void typeKeys(const QString& text)
 // it asks Yes or No), their texts kept.
 struct Answers {
     QStringList asked;
+    int yesOrNo = ui::vbNo;
     void answerUpTo(int count)
     {
         for (int box = 0; box < count; ++box)
@@ -268,7 +274,7 @@ struct Answers {
                 asked << request.text;
                 const int buttons = request.buttons();
                 if (buttons == ui::vbYesNo || buttons == ui::vbYesNoCancel)
-                    return int(ui::vbNo);
+                    return yesOrNo;
                 return int(ui::vbOK);
             });
     }
@@ -322,12 +328,10 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
                 if (!focusIsIn(*box))
                     continue;
                 answers.asked.clear();
-                typeKeys(u"10"_s);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                typeKeys(u"45"_s);
+                typeKeys(u"10:45"_s);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 if (!guard.isNull() && box->time() != QTime(10, 45) && answers.asked.isEmpty())
-                    faults << u"%1: \"10\", Tab, \"45\", Tab holds %2"_s.arg(name, box->time().toString());
+                    faults << u"%1: \"10:45\", Tab holds %2"_s.arg(name, box->time().toString());
                 continue;
             }
             for (const QDate day : days) {
@@ -382,6 +386,235 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
     faults.removeDuplicates();
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
     if (!guard.isNull())
+        ui::unload(guard.data());
+    answers.settle();
+}
+
+// The keys of a row as the setting's keyboard types them: "/" is Shift+7 on the Turkish layout
+// and ":" needs Shift on both, each Shift pressed alone first; {Shift} is Shift pressed and
+// released alone; {Ctrl+V} and {Shift+Ins} paste the clipboard.
+void typeAsTheKeyboard(const QString& keys, bool turkishKeyboard)
+{
+    const auto send = [](QTest::KeyAction action, Qt::Key key, const QString& text,
+                         Qt::KeyboardModifiers modifiers) {
+        QTest::sendKeyEvent(action, QApplication::focusWidget(), key, text, modifiers);
+    };
+    for (qsizetype at = 0; at < keys.size(); ++at) {
+        if (keys[at] == u'{') {
+            const qsizetype end = keys.indexOf(u'}', at);
+            const QString name = keys.mid(at + 1, end - at - 1);
+            at = end;
+            if (name == u"Shift"_s) {
+                send(QTest::Press, Qt::Key_Shift, {}, Qt::ShiftModifier);
+                send(QTest::Release, Qt::Key_Shift, {}, Qt::NoModifier);
+            } else if (name == u"Ctrl+V"_s) {
+                send(QTest::Click, Qt::Key_V, u"\x16"_s, Qt::ControlModifier);
+            } else if (name == u"Shift+Ins"_s) {
+                send(QTest::Click, Qt::Key_Insert, {}, Qt::ShiftModifier);
+            }
+            continue;
+        }
+        const QChar c = keys[at];
+        const bool shifted = c == u':' || (c == u'/' && turkishKeyboard);
+        if (shifted)
+            send(QTest::Press, Qt::Key_Shift, {}, Qt::ShiftModifier);
+        const Qt::Key key = c == u'/' ? Qt::Key_Slash : c == u':' ? Qt::Key_Colon : Qt::Key_unknown;
+        send(QTest::Click, key, QString(c), shifted ? Qt::ShiftModifier : Qt::NoModifier);
+        if (shifted)
+            send(QTest::Release, Qt::Key_Shift, {}, Qt::NoModifier);
+    }
+}
+
+// Enters the box as the user does: Tab from the control before it, or Shift+Tab from the one
+// after it where Tab reaches it only by coming round (the head of the window's order); whether
+// the focus is in it.
+bool enterByTheKeyboard(QWidget& box)
+{
+    for (const bool backwards : {false, true}) {
+        QWidget* neighbour = neighbourInTabWalk(box, !backwards);
+        if (neighbour == nullptr)
+            continue;
+        neighbour->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+        if (focusIsIn(box))
+            return true;
+    }
+    return false;
+}
+
+// The date the window's table holds in `field` for as many rows.
+int rowsHolding(const QString& table, const QString& field, QDate day)
+{
+    dao::Recordset rows = dbCorvane.OpenRecordset(u"SELECT \"%1\" FROM \"%2\""_s.arg(field, table), {});
+    int holding = 0;
+    for (; !rows.AtEOF(); rows.MoveNext())
+        holding += rows.Fields(0).toDate() == day ? 1 : 0;
+    return holding;
+}
+
+bool isSaveQuestion(const QString& text)
+{
+    return text == dilmetni(u"msgkayityapilsinmi"_s) || text == dilmetni(u"msgdegisiklikyapilsinmi"_s) ||
+           text == dilmetni(u"msgyazilanlarsilinsinmi"_s);
+}
+
+// The rows of the box's key table that fall between two keys, in every date and time box of
+// every window: the first parts alone left by Tab (a day and month are that day of this year,
+// the hours alone the full hour), a date pasted by Ctrl+V and Shift+Insert, a date typed with
+// Shift pressed alone between its parts; each stored as Save stores it. A text that is no date
+// at the window's close box, Esc and the program's unload keeps the window open with the
+// message and the text, asking no save question; retyped, the date typed is what Save stores,
+// and a date typed and left by the close with Yes to the save question is the stored row's.
+TEST_P(DateEntries, EveryBoxReadsItsFirstPartsPastesAndModifiersAndARefusedTextKeepsTheWindowOpen)
+{
+    QWidget& window = shown().open();
+    windowtest::showActive(window);
+    QPointer<QWidget> guard = &window;
+    QStringList faults;
+    Answers answers;
+    answers.answerUpTo(600);
+    const bool turkishKeyboard = QLatin1String(std::get<1>(GetParam()).language) == "tr"_L1;
+    const QString pattern = basic::regionalSettings().shortDatePattern;
+    const QChar separator = basic::regionalSettings().dateSeparator();
+    const QDate day(testclock::today.year(), 3, 5);
+    QString dayAndMonth = QLocale::c().toString(day, QString(pattern).remove(u"yyyy"_s));
+    dayAndMonth.remove(QRegularExpression(u"^\\W+|\\W+$"_s));
+    const auto wholeOf = [&pattern](QDate date) { return QLocale::c().toString(date, pattern); };
+    // The regional separators typed each after a Shift pressed alone.
+    const auto withShiftOf = [&](QDate date) {
+        return wholeOf(date).replace(separator, u"{Shift}"_s + separator);
+    };
+    const QList<QDateTimeEdit*> boxes = window.findChildren<QDateTimeEdit*>();
+    RecordWindow* stored = nullptr;
+    QString storedField;
+    for (QDateTimeEdit* box : boxes) {
+        if (guard.isNull())
+            break;
+        if (!windowtest::isEntryBox(box, window))
+            bringToTheUser(window, *box);
+        if (!windowtest::isEntryBox(box, window) || box->isReadOnly())
+            continue;
+        const bool timeBox = qobject_cast<controls::TimeBox*>(box) != nullptr;
+        auto* record = dynamic_cast<RecordWindow*>(&window);
+        const QString field = record != nullptr && !timeBox ? storedFieldOf(*record, *box) : QString();
+        if (!field.isEmpty())
+            typeAnEntry(*record);
+        // The keys, the clipboard's text they paste, the value meant: each row a day of its own,
+        // so each row's stored date is its own.
+        struct Row {
+            QString keys;
+            QString clipboard;
+            QVariant meant;
+        };
+        const std::vector<Row> rows =
+            timeBox ? std::vector<Row>{{u"10"_s, {}, QTime(10, 0)},
+                                       {u"{Ctrl+V}"_s, u"10:45"_s, QTime(10, 45)},
+                                       {u"{Shift+Ins}"_s, u"11:15"_s, QTime(11, 15)},
+                                       {u"10{Shift}:45"_s, {}, QTime(10, 45)}}
+                    : std::vector<Row>{{dayAndMonth, {}, day},
+                                       {u"{Ctrl+V}"_s, wholeOf(day.addDays(1)), day.addDays(1)},
+                                       {u"{Shift+Ins}"_s, wholeOf(day.addDays(2)), day.addDays(2)},
+                                       {withShiftOf(day.addDays(3)), {}, day.addDays(3)}};
+        for (const auto& [keys, clipboard, meant] : rows) {
+            if (guard.isNull() || !windowtest::isEntryBox(box, window))
+                break;
+            QGuiApplication::clipboard()->setText(clipboard);
+            if (!enterByTheKeyboard(*box))
+                break;
+            answers.asked.clear();
+            typeAsTheKeyboard(keys, turkishKeyboard);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (guard.isNull())
+                break;
+            const QString how = u"%1, \"%2\" then Tab"_s.arg(box->objectName(), keys);
+            const QVariant held = timeBox ? QVariant(box->time()) : QVariant(box->date());
+            // The days are ones every window's rules take: any message is the box's refusal.
+            if (held != meant || !answers.asked.isEmpty())
+                faults << u"%1 holds %2 after \"%3\""_s.arg(how, held.toString(),
+                                                            answers.asked.join(u" | "_s));
+            else if (focusIsIn(*box))
+                faults << u"%1 keeps the focus"_s.arg(how);
+            if (held == meant && answers.asked.isEmpty() && !field.isEmpty() && !focusIsIn(*box)) {
+                bool offered = false;
+                const std::optional<QDate> saved = savedDate(*record, field, offered);
+                if (saved && *saved != meant.toDate())
+                    faults << u"%1 is stored as %2"_s.arg(how, saved->toString(Qt::ISODate));
+                if (saved && stored == nullptr) {
+                    stored = record;
+                    storedField = field;
+                }
+            }
+        }
+        if (guard.isNull())
+            break;
+        // A text that is no date or time, at the close box, Esc and the program's unload.
+        if (!windowtest::isEntryBox(box, window) || !enterByTheKeyboard(*box))
+            continue;
+        const QString refused = timeBox ? u"25:00"_s : u"31.02.2023"_s;
+        const QString name = box->objectName();
+        typeAsTheKeyboard(refused, turkishKeyboard);
+        const std::pair<const char*, std::function<void()>> closes[] = {
+            {"the close box", [&] { window.close(); }},
+            {"Esc", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+            {"the program's unload", [&] { ui::unload(&window); }}};
+        for (const auto& [way, close] : closes) {
+            answers.asked.clear();
+            close();
+            QApplication::processEvents();
+            const QString how = u"%1, \"%2\" left by %3"_s.arg(name, refused, QLatin1String(way));
+            if (guard.isNull() || !ui::Windows::instance().isLoaded(guard)) {
+                faults << u"%1: the window went"_s.arg(how);
+                break;
+            }
+            if (answers.asked.isEmpty())
+                faults << u"%1: nothing said"_s.arg(how);
+            for (const QString& asked : answers.asked)
+                if (isSaveQuestion(asked))
+                    faults << u"%1 asks \"%2\""_s.arg(how, asked);
+            if (box->text() != refused || !focusIsIn(*box))
+                faults << u"%1 shows \"%2\"%3"_s.arg(how, box->text(),
+                                                     focusIsIn(*box) ? u""_s : u" without the focus"_s);
+        }
+        if (guard.isNull() || !ui::Windows::instance().isLoaded(guard))
+            break;
+        // Retyped over the refused text, the value is read as the box is left.
+        const QString retyped = timeBox ? u"12:30"_s : wholeOf(day.addDays(4));
+        typeAsTheKeyboard(retyped, turkishKeyboard);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (!guard.isNull() && !focusIsIn(*box)) {
+            const QVariant held = timeBox ? QVariant(box->time()) : QVariant(box->date());
+            if (held != (timeBox ? QVariant(QTime(12, 30)) : QVariant(day.addDays(4))))
+                faults << u"%1, \"%2\" retyped holds %3"_s.arg(box->objectName(), retyped, held.toString());
+        }
+    }
+    // The last row: a date typed into the stored date box and left by the close box, Yes on the
+    // save question; the stored row holds the date typed.
+    if (!guard.isNull() && ui::Windows::instance().isLoaded(guard) && stored != nullptr) {
+        auto* box = [&]() -> QDateTimeEdit* {
+            for (const recordkit::FieldBinding& row : stored->bindings())
+                if (row.field == storedField && row.rules.stored)
+                    return qobject_cast<QDateTimeEdit*>(row.widget());
+            return nullptr;
+        }();
+        if (box != nullptr && windowtest::isEntryBox(box, window) && enterByTheKeyboard(*box)) {
+            const QString table = stored->recordKind().table;
+            const QDate closedWith = day.addDays(5);
+            const int before = rowsHolding(table, storedField, closedWith);
+            typeAsTheKeyboard(wholeOf(closedWith), turkishKeyboard);
+            answers.yesOrNo = ui::vbYes;
+            answers.asked.clear();
+            window.close();
+            QApplication::processEvents();
+            const bool asked = std::any_of(answers.asked.begin(), answers.asked.end(), isSaveQuestion);
+            if (asked && rowsHolding(table, storedField, closedWith) != before + 1)
+                faults << u"%1 typed and closed with Yes stores no row of %2"_s.arg(
+                    box->objectName(), closedWith.toString(Qt::ISODate));
+            answers.yesOrNo = ui::vbNo;
+        }
+    }
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    if (!guard.isNull() && ui::Windows::instance().isLoaded(guard))
         ui::unload(guard.data());
     answers.settle();
 }

@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ExaminationRefusals,
     testing::Values(Refusal{"OpenAtAnotherWorkstation", "Ayşe Kaya",
                             [](FrmMain&) { holdAtAnotherWorkstation(QStringLiteral("Ayşe Kaya")); },
-                            "Daha sonra yeniden deneyiniz."},
+                            "Daha sonra yeniden deneyiniz.\r\nKişi şu iş istasyonunda açık: 2 numaralı iş istasyonu."},
                     Refusal{"HiddenWhileTheLockIsClosed", "Ayşe Kaya",
                             [](FrmMain&) {
                                 rsIDCard.Seek(QStringLiteral("="), dao::Value(QStringLiteral("Ayşe Kaya")));

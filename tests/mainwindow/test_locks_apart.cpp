@@ -121,7 +121,7 @@ TEST(DISABLED_LocksApartWorker, StartsAndSaves)
     qputenv("CORVANE_HOME", work[2].toUtf8());
     // Each trial's clinic is new to it too: settings of a folder of their own, which remember
     // no earlier trial's program folder.
-    const QString settings = QDir(qEnvironmentVariable("TMPDIR"))
+    const QString settings = QDir(QDir::tempPath())
                                  .filePath(QStringLiteral("other-settings-") + QFileInfo(work[2]).fileName());
     QDir().mkpath(settings);
     qputenv("CORVANE_CONFIG", settings.toUtf8());

@@ -95,7 +95,13 @@ TEST_P(RememberedProgramFolder, IsNamedBeforeAnEmptyOtherFolderIsUsed)
             << told.toStdString();
         if (!row.openedHoldsData) {
             EXPECT_TRUE(told.contains(dilmetni(QStringLiteral("msgklasorkullanilmadi")))) << told.toStdString();
+            // A folder never used is said to be so, not to have been "last used" at no time.
+            EXPECT_TRUE(told.contains(u'(' + dilmetni(QStringLiteral("msgklasorkullanilmadi")) + u')'))
+                << told.toStdString();
         }
+        // A folder used says when: its words stand before the date.
+        const QString lastUsed = dilmetni(QStringLiteral("msgklasorsonkullanim")).section(u'%', 0, 0);
+        EXPECT_EQ(told.count(lastUsed), row.openedHoldsData ? 1 : 0) << told.toStdString();
         EXPECT_TRUE(told.contains(remembered) && told.contains(opened)) << told.toStdString();
         EXPECT_TRUE(told.contains(QStringLiteral("CORVANE_HOME")));
         if (QLatin1String(row.language) == QLatin1String("tr"))

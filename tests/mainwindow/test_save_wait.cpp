@@ -82,7 +82,7 @@ private:
 void useSettingsOfAnotherMachine(const QString& name)
 {
     const QString settings =
-        QDir(qEnvironmentVariable("TMPDIR")).filePath(QStringLiteral("other-settings-") + name);
+        QDir(QDir::tempPath()).filePath(QStringLiteral("other-settings-") + name);
     QDir().mkpath(settings);
     qputenv("CORVANE_CONFIG", settings.toUtf8());
 }

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QSysInfo>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
@@ -188,7 +189,12 @@ TEST(TwoWorkstations, TheSecondTakesTheNextSlotKeepsItsPersonAndLeavesTheFileToT
     // The person open on the second workstation is refused here, with her name.
     main.Txtİsim->setText(QStringLiteral("Ayşe Tan"));
     ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
-        EXPECT_EQ(box.text, QStringLiteral("Ayşe Tan") + dilmetni(QStringLiteral("msgagdaislem")));
+        // The name, the refusal, then the workstation that has her open.
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Ayşe Tan") + dilmetni(QStringLiteral("msgagdaislem"))))
+            << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith(QStringLiteral("The person is open at workstation 2 (computer %1).")
+                                          .arg(QSysInfo::machineHostName())))
+            << box.text.toStdString();
         EXPECT_TRUE(box.text.startsWith(QStringLiteral("Ayşe Tan now is running on network.")));
         return ui::vbOK;
     });

@@ -20,11 +20,17 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QAction>
+#include <QTest>
+#include <QMenu>
 #include <QSet>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -140,9 +146,53 @@ TEST(MainWorkstations, ARestoreWhileAnotherWorkstationRunsIsRefused)
     main.mnugeriyukle_Click();
     child.kill();
 
-    EXPECT_EQ(told, dilmetni(QStringLiteral("msggeriyuklemedigeristasyonlar")));
+    // The refusal names the workstation to close: the child's slot and computer.
+    EXPECT_EQ(told, dilmetni(QStringLiteral("msggeriyuklemedigeristasyonlar")) + QStringLiteral("\r\n") +
+                        dilmetni(QStringLiteral("msgacikistasyonlar"))
+                            .arg(dilmetni(QStringLiteral("istasyonadi")).arg(2).arg(QSysInfo::machineHostName())));
     EXPECT_EQ(personsIn(dataPath(QStringLiteral("Personal.mdb"))), 2) << "nothing was restored";
     EXPECT_TRUE(rsIDCard.isOpen());
+}
+
+// Opens the File menu as the user does (it shows), and the four items it holds back or offers:
+// their captions, whether each can be chosen.
+QStringList fileMenuItems(FrmMain& main)
+{
+    QMenu* file = main.menu(QStringLiteral("MnuDosya"));
+    file->popup(main.mapToGlobal(QPoint(10, 10)));
+    EXPECT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000));
+    QStringList items;
+    for (const char* name : {"mnuyedekle", "mnugeriyukle", "mnudosyabakimi", "mnudosyaekle"}) {
+        const QAction* item = main.menuItem(QString::fromLatin1(name));
+        items << (item->isEnabled() ? u"on "_s : u"off "_s) + item->text();
+    }
+    file->hide();
+    return items;
+}
+
+// While another workstation runs, Backup, Restore, File maintenance and the merge are held back
+// and each says why, naming the workstation; once it has ended they are offered again as they
+// are captioned.
+TEST(MainWorkstations, TheFileMenuNamesTheWorkstationThatHoldsItsItemsBack)
+{
+    FrmMain& main = mainwindowtest::startMainWindow();
+    ui::show(&main);
+    const QStringList alone = fileMenuItems(main);
+    EXPECT_EQ(alone, (QStringList{u"on &Yedekle"_s, u"on &Geri Yükle"_s, u"on &Dosya Bakımı"_s, u"on Dosya Ekle..."_s}));
+
+    testsupport::ChildProcess child(worker, QStringLiteral("stay"));
+    ASSERT_TRUE(child.waitForLine("ready", 60000));
+    const QString reason =
+        u" \u2014 program 2 numaralı iş istasyonu (%1 bilgisayarı) üzerinde açıkken yapılamaz"_s.arg(
+            QSysInfo::machineHostName());
+    QStringList heldBack;
+    for (const QString& item : alone)
+        heldBack << u"off "_s + item.mid(3) + reason;
+    EXPECT_EQ(fileMenuItems(main), heldBack);
+    EXPECT_EQ(main.menuItem(u"mnuyedekle"_s)->toolTip(), reason.mid(3));
+
+    child.kill();
+    EXPECT_EQ(fileMenuItems(main), alone);
 }
 
 namespace {
@@ -181,7 +231,7 @@ TEST_P(LocksThatDoNotCross, TheSecondWorkstationIsRefusedNamingTheFolder)
         seenFolder = mount->path();
         qputenv("CORVANE_HOME", seenFolder.toUtf8());
         // Another machine's settings, which remember no program folder under another name.
-        const QString settings = QDir(qEnvironmentVariable("TMPDIR")).filePath(QStringLiteral("second-settings"));
+        const QString settings = QDir(QDir::tempPath()).filePath(QStringLiteral("second-settings"));
         QDir().mkpath(settings);
         qputenv("CORVANE_CONFIG", settings.toUtf8());
     } else {

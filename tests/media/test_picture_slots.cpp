@@ -9,9 +9,12 @@
 #include "media/MediaOpeners.h"
 #include "media/ViewFitting.h"
 #include "media/frmpicture.h"
+#include "platform/files/NativeNames.h"
 #include "platform/print/ImageBox.h"
+#include "platform/print/Picture.h"
 #include "platform/print/PictureBox.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/FileWindow.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/services/LanguageChoice.h"
@@ -20,11 +23,15 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <array>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -238,6 +245,46 @@ TEST(PictureSlots, TheDrawingEditorIsCaptionedInTheUsersLanguage)
         EXPECT_EQ(title, c.caption) << c.language;
         EXPECT_NE(title, QCoreApplication::applicationName()) << c.language;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A picture named in Windows-1254 ("Resim_Ş.bmp" from an older system, the byte DE), chosen in
+// the slot's Open window as a person does (its folder typed, the picture picked with the
+// arrow keys): the window lists it with a replacement mark, the slot shows the picture read by
+// its name's bytes, and OK hands back the path that names that very file.
+TEST(PictureSlots, APictureNamedInAnotherSystemsEncodingIsListedAndShown)
+{
+    const QString written = mediatest::writePicture(u"resim.bmp"_s, {64, 48});
+    const QByteArray folder = files::nativePath(QFileInfo(written).absolutePath());
+    const QByteArray named = folder + "/Resim_\xDE.bmp";
+    ASSERT_EQ(std::rename(files::nativePath(written).constData(), named.constData()), 0);
+    Record record;
+    QStringList listed;
+    record.open([&](frmpicture& window) {
+        ui::testing::answerModal<ui::FileWindow>([&](ui::FileWindow& files) {
+            files.nameBox->setFocus();
+            QTest::keyClicks(files.nameBox, files::pathFromNative(folder));
+            QTest::keyClick(files.nameBox, Qt::Key_Return);
+            for (int row = 0; row < files.entries->count(); ++row)
+                listed << files.entries->item(row)->text();
+            files.entries->setFocus();
+            QTest::keyClick(files.entries, Qt::Key_Home);
+            for (int step = 0; step < files.entries->count() &&
+                               files.entries->currentItem()->text() != u"Resim_\uFFFD.bmp"_s;
+                 ++step)
+                QTest::keyClick(files.entries, Qt::Key_Down);
+            QTest::keyClick(files.entries, Qt::Key_Return);
+        });
+        window.openSlot(1);
+        EXPECT_GT(window.slot(1).WidthTwips(), 0);
+        window.buttamam->click();
+    });
+    EXPECT_TRUE(listed.contains(u"Resim_\uFFFD.bmp"_s)) << listed.join(u", "_s).toStdString();
+    EXPECT_EQ(files::nativePath(record.paths[0]->text()), named);
+    EXPECT_FALSE(printing::Picture::Load(record.paths[0]->text()).isNull());
 }
 
 } // namespace

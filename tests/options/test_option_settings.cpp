@@ -106,33 +106,45 @@ TEST_F(Settings, OkStoresTheChangedPageAndCancelNothing)
         EXPECT_EQ(mainSetting(key), QString::fromUtf8(value)) << key.key.toString().toStdString();
 }
 
-// The appointment start typed as a clerk types it, by key events: "08", Tab, "30", Tab, then the
-// interval. The start is 08:30 and the interval what was typed into it; OK stores both.
-TEST_F(Settings, TheStartTypedHoursTabMinutesTabKeepsEachValueInItsBox)
+// The appointment start typed as a clerk types it, by key events: the hours alone, Tab, then the
+// interval: the hours are the full hour and the interval what was typed into it; typed whole
+// ("08:30", with Shift for the colon), the start is that time. OK stores both.
+TEST_F(Settings, TheStartTypedAndLeftByTabKeepsEachValueInItsBox)
 {
-    FrmOption& options = load();
-    ui::show(&options);
-    QApplication::setActiveWindow(&options);
-    options.TabStrip1->setCurrentIndex(2); // the settings page
-    QApplication::processEvents();
-    options.txtbtime->setFocus(Qt::TabFocusReason);
     const auto typeKeys = [](const QString& text) {
-        for (const QChar character : text)
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
+        for (const QChar character : text) {
+            const bool colon = character == u':';
+            if (colon)
+                QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_Shift, QString(),
+                                    Qt::ShiftModifier);
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
+                                colon ? Qt::Key_Colon : Qt::Key_unknown, QString(character),
+                                colon ? Qt::ShiftModifier : Qt::NoModifier);
+            if (colon)
+                QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_Shift, QString(),
+                                    Qt::NoModifier);
+        }
     };
-    typeKeys(u"08"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    typeKeys(u"30"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), options.txtintapp) << "the interval follows the start";
-    options.txtintapp->selectAll();
-    typeKeys(u"15"_s);
-    EXPECT_EQ(options.txtbtime->time(), QTime(8, 30));
-    EXPECT_EQ(options.txtintapp->text(), u"15"_s);
-    options.ButTamam->click();
-    EXPECT_EQ(mainSetting(mainsettings::appointmentStart), u"08:30"_s);
-    EXPECT_EQ(mainSetting(mainsettings::appointmentInterval), u"15"_s);
+    for (const auto& [typed, start, interval] :
+         {std::tuple{u"08"_s, u"08:00"_s, u"15"_s}, std::tuple{u"08:30"_s, u"08:30"_s, u"20"_s}}) {
+        SCOPED_TRACE(typed.toStdString());
+        FrmOption& options = load();
+        ui::show(&options);
+        QApplication::setActiveWindow(&options);
+        options.TabStrip1->setCurrentIndex(2); // the settings page
+        QApplication::processEvents();
+        options.txtbtime->setFocus(Qt::TabFocusReason);
+        typeKeys(typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), options.txtintapp) << "the interval follows the start";
+        options.txtintapp->selectAll();
+        typeKeys(interval);
+        EXPECT_EQ(options.txtbtime->time().toString(u"HH:mm"_s), start);
+        EXPECT_EQ(options.txtintapp->text(), interval);
+        options.ButTamam->click();
+        EXPECT_EQ(mainSetting(mainsettings::appointmentStart), start);
+        EXPECT_EQ(mainSetting(mainsettings::appointmentInterval), interval);
+    }
 }
 
 // Whatever language is stored stays stored when the settings are: the program's own "en" as much

@@ -12,6 +12,7 @@
 #include "platform/controls/Grid.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/dao/Recordset.h"
+#include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -193,5 +194,38 @@ TEST(GrowthRecordLeaving, PickingTheVisitShownAsksNothingAndLoadsNothingAgain)
     EXPECT_TRUE(window->tbToolBar->ButtonEnabled(u"Save"_s));
     EXPECT_EQ(storedWeights(child), u"9000|9500"_s);
     ui::testing::answerMessageBox(ui::vbNo);
+    ui::unload(window.data());
+}
+
+// A growth visit typed as a nurse types it, by key events from the date box: the day and month
+// alone, Tab, the weight, Tab, the height, Tab, Save. The date is that day of the current year
+// and each measurement is stored in its own field: the date box never takes the weight typed
+// after it as its year.
+TEST(GrowthRecordLeaving, ADayAndMonthTabTheWeightTabTheHeightStoresEachInItsField)
+{
+    QPointer<frmpersantil> window = &openWithTwoVisits();
+    const QDate meant(today.year(), 3, 5);
+    QString dayAndMonth =
+        QLocale::c().toString(meant, QString(basic::regionalSettings().shortDatePattern).remove(u"yyyy"_s));
+    while (!dayAndMonth.isEmpty() && !dayAndMonth.back().isDigit())
+        dayAndMonth.chop(1);
+    window->txttarih->setFocus(Qt::TabFocusReason);
+    for (const QString& typed : {dayAndMonth, u"18"_s, u"105"_s}) {
+        for (const QChar character : typed)
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                QString(character), Qt::NoModifier);
+        windowtest::pressKey(Qt::Key_Tab);
+    }
+    EXPECT_EQ(window->txttarih->date(), meant);
+    QTest::mouseClick(window->tbToolBar->ButtonWidget(u"Save"_s), Qt::LeftButton);
+    QStringList stored;
+    dao::Recordset rows = dbCorvane.OpenRecordset(
+        u"SELECT \"Date\", Weight, Height FROM Persantil WHERE Name = ? ORDER BY \"Date\""_s,
+        {dao::Value(child)});
+    for (; !rows.AtEOF(); rows.MoveNext())
+        stored << rows.Fields(0).toDate().toString(Qt::ISODate) + u' ' + rows.Fields(1).toString() + u' ' +
+                      rows.Fields(2).toString();
+    EXPECT_EQ(stored.join(u" | "_s).toStdString(),
+              "2021-01-01 9000 73 | 2021-03-01 9500 73 | 2021-03-05 18 105");
     ui::unload(window.data());
 }

@@ -230,6 +230,41 @@ TEST_F(LetterheadTest, ALetterheadLongerThanThePageStopsBelowIt)
         EXPECT_NE(operation.kind, Kind::NewPage);
 }
 
+// A letterhead of a table of 16,000 rows draws its first rows down the page and stops below it,
+// as a short one does; the same letterhead written again with other words of the same length
+// draws those on the next printout, and the card shows them too.
+TEST_F(LetterheadTest, ALongTableLetterheadDrawsItsPageAndAWrittenOneShowsNext)
+{
+    const auto table = [](const QString& word) {
+        QString rtf = rtfStart + QStringLiteral("\\pard\\f0\\fs20 ");
+        for (int i = 0; i < 16000; ++i)
+            rtf += QStringLiteral("\\trowd\\cellx1200\\cellx2400\\pard\\intbl %1\\cell %2\\cell\\row ")
+                       .arg(word)
+                       .arg(i, 5, 10, QLatin1Char('0'));
+        return rtf + QStringLiteral("\\pard\\par}");
+    };
+    const auto drawnText = [] {
+        printing::RecordingSurface page;
+        page.SetCurrentY(300);
+        drawLetterheadText(page, 1200);
+        QString text;
+        for (const Operation& operation : textOperations(page)) {
+            EXPECT_LE(operation.at.y(), page.Height());
+            text += operation.text;
+        }
+        EXPECT_GT(page.CurrentY(), page.Height());
+        return text;
+    };
+    writeLetterhead(table(QStringLiteral("Kalem")), 0, QSize());
+    const QString first = drawnText();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Kalem00000Kalem00001"))) << first.left(60).toStdString();
+    EXPECT_FALSE(first.contains(QStringLiteral("15999")));
+    writeLetterhead(table(QStringLiteral("Silgi")), 0, QSize());
+    const QString second = drawnText();
+    EXPECT_TRUE(second.startsWith(QStringLiteral("Silgi00000"))) << second.left(60).toStdString();
+    EXPECT_EQ(second.size(), first.size());
+}
+
 // basligiyazdir and basligionizle draw the same lines at the program's margin, on the
 // printer and on the preview page.
 TEST_F(LetterheadTest, PrinterAndPreviewPageGetTheSameLetterhead)

@@ -8,6 +8,7 @@
 #include "services/ExecutableName.h"
 #include "support/services/LanguageChoice.h"
 
+#include <QGuiApplication>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -90,6 +91,31 @@ TEST(EditionByName, IgnoresCaseUnderTurkishRegionalSettingsToo)
     bransbelirle(window);
     EXPECT_EQ(bransturu, 1);
     EXPECT_EQ(aktifbrans, QStringLiteral("Internal Medicine"));
+}
+
+// The program names its edition's desktop entry as its own (Wayland's application id), the
+// entry the install writes for that edition, whatever spelling of the link started it.
+TEST(EditionByName, NamesTheDesktopEntryOfTheEditionStarted)
+{
+    const struct {
+        const char* startedAs;
+        const char* entry;
+    } cases[] = {
+        {"/opt/corvane/INTMED.EXE", "corvane-intmed"},
+        {"Cardiology", "corvane-cardiology"},
+        {"smoke.exe", "corvane-smoke"},
+        {"General Medicine", "corvane-general-medicine"},
+        {"corvane", "corvane-general-medicine"},
+        {"IntMed2.exe", "corvane-general-medicine"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.startedAs);
+        setStartedAsForTest(QString::fromUtf8(c.startedAs));
+        RecordingEditionWindow window;
+        surumvebransayarla(window);
+        EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromUtf8(c.entry));
+    }
+    setStartedAsForTest(QString());
 }
 
 // The items that the edition procedures manage, and the state each edition leaves them in.

@@ -7,6 +7,8 @@
 
 #include "core/ProgramVariables.h"
 #include "core/WorkstationSlotRecord.h"
+#include "lang/EngineErrorTexts.h"
+#include "lang/FailureCauseTexts.h"
 #include "lang/dilmetni.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
@@ -19,6 +21,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <atomic>
+#include <functional>
 #include <chrono>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -111,6 +116,56 @@ TEST(UnsureWriteFailure, IsToldAsAFailedWriteOfTheFileUntilTheOthersAreToldApart
     }
     base.Close();
     dao::setReplacedFileNotice({});
+    stopSlotWatch();
+    closeSlotFile();
+}
+
+// Once a workstation beyond the locks is found, a failure of reading or writing the shared
+// folder is told as that: "3000: the engine could not ..." or "3051: ... Personal.mdb" named
+// a cause the program did not know, beside the true one it did. A refusal of the data itself,
+// and a file outside the program folder, keep their own words.
+TEST(UnsureWriteFailure, OnceAWorkstationBeyondTheLocksIsFoundTheFolderFailuresNameIt)
+{
+    istasyonsayisi = u"3"_s;
+    setSlotWatchFirstRoundForTest(-1);
+    QDir().mkpath(files::programPath({u"Data"_s}));
+    ASSERT_EQ(takeSlot(), 1);
+    // Another workstation whose count moves while its lock is free here.
+    std::atomic<bool> beating{true};
+    std::thread other([&beating] {
+        agsirasi slot;
+        slot.kullanimda = 1;
+        for (qint16 count = 100; beating; ++count) {
+            slot.heartbeat = count;
+            writeOtherSlot(slot);
+            std::this_thread::sleep_for(std::chrono::milliseconds(slotHeartbeatMs / 2));
+        }
+    });
+    for (int i = 0; i < 40 && slotBeyondLocksSeen() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(slotWatchLookMs));
+    beating = false;
+    other.join();
+    ASSERT_EQ(slotBeyondLocksSeen(), 2);
+
+    const QString sentence = failureCauseSentence(FailureCause::LocksApart, QString());
+    EXPECT_TRUE(sentence.contains(QDir::toNativeSeparators(files::programPath({u"Data"_s})))) << sentence.toStdString();
+    const auto shown = [](const std::function<void()>& fail) {
+        try {
+            fail();
+        } catch (const dao::DaoError&) {
+            return shownErrorText(std::current_exception());
+        }
+        return QString();
+    };
+    EXPECT_EQ(shown([] { throw dao::DaoError(dao::errGeneric, u"disk I/O error"_s); }), sentence);
+    EXPECT_EQ(shown([] { dao::raise(dao::errCannotOpenFile, dataPath(u"Personal.mdb"_s)); }), sentence);
+    EXPECT_TRUE(shown([] { dao::raise(dao::errDuplicateKey); }).startsWith(u"3022: "_s));
+    // Another installation's folder, read for a merge: what stands there, not this folder's locks.
+    const QString source = QDir(QDir::tempPath()).filePath(u"other-installation/Personal.mdb"_s);
+    ASSERT_TRUE(QDir().mkpath(source));
+    EXPECT_EQ(shown([&source] { dao::OpenDatabaseReadOnly(source); }),
+              failureCauseSentence(FailureCause::FolderInPlace, QDir::toNativeSeparators(source)));
+    QDir(QFileInfo(source).absolutePath()).removeRecursively();
     stopSlotWatch();
     closeSlotFile();
 }

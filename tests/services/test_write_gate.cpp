@@ -105,7 +105,7 @@ TEST(WriteGate, AfterAWorkstationBeyondTheLocksIsSeenEveryWriterIsRefusedAndTheF
     const QString documents = files::programPath({u"Documents"_s});
     QDir().mkpath(documents);
     const QString document = QDir(documents).filePath(u"rapor.rtf"_s);
-    const QString outside = QDir(qEnvironmentVariable("TMPDIR")).filePath(u"gate-outside.bin"_s);
+    const QString outside = QDir(QDir::tempPath()).filePath(u"gate-outside.bin"_s);
     // What the folder holds before: a document, a setting record, a message and a name of the
     // address list, a database with a row.
     ASSERT_TRUE(files::writeWholeFile(document, "eski"));

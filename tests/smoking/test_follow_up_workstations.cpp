@@ -12,7 +12,10 @@
 #include "data/SmokeTally.h"
 #include "data/schema/SmokeSchema.h"
 #include "platform/clock/Clock.h"
+#include "platform/dao/CollatingOrder.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/TextCollation.h"
+#include "platform/dao/Transaction.h"
 #include "smoking/AttemptTally.h"
 #include "smoking/FollowUp.h"
 #include "smoking/SmokeDatabaseScope.h"
@@ -26,7 +29,9 @@
 #include <QFile>
 #include <QStringList>
 #include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -89,6 +94,97 @@ const std::vector<Write>& writes()
         {"attempt deleted", "DELETE FROM \"Smoke\" WHERE \"sm_num\" = ?", {dao::Value(bora)}},
     };
     return all;
+}
+
+// Writes that make room by deleting another row: a visit written, or renumbered, into another
+// attempt's visit number (the visit deleted belongs to another attempt than the one written), and
+// a card renumbered into another's number.
+const std::vector<Write>& replacingWrites()
+{
+    static const std::vector<Write> all = {
+        {"INSERT OR REPLACE of a visit into another attempt's visit",
+         "INSERT OR REPLACE INTO \"Smoke_Control\" (\"smc_num\", \"sm_num\", \"date\", \"CO\") VALUES (1, ?, ?, ?)",
+         {dao::Value(deniz), dao::Value(today.addDays(-4)), dao::Value(QStringLiteral("7"))}},
+        {"REPLACE INTO of a visit into another attempt's visit",
+         "REPLACE INTO \"Smoke_Control\" (\"smc_num\", \"sm_num\", \"date\") VALUES (3, ?, ?)",
+         {dao::Value(cem), dao::Value(today.addDays(-6))}},
+        {"UPDATE OR REPLACE of a visit's number into another attempt's visit",
+         "UPDATE OR REPLACE \"Smoke_Control\" SET \"smc_num\" = 3 WHERE \"smc_num\" = ?",
+         {dao::Value(qint64(4))}},
+        {"UPDATE OR REPLACE of a card's number into another card",
+         "UPDATE OR REPLACE \"Smoke\" SET \"sm_num\" = ? WHERE \"sm_num\" = ?",
+         {dao::Value(ayse), dao::Value(bora)}},
+    };
+    return all;
+}
+
+int compareWithCollation(void* collation, int aLength, const void* a, int bLength, const void* b)
+{
+    return static_cast<const dao::TextCollation*>(collation)->compare(static_cast<const char*>(a), aLength,
+                                                                      static_cast<const char*>(b), bLength);
+}
+
+// A write made by another tool on the file (a technician's SQL), through SQLite itself with its
+// defaults: the file's triggers run, but a row deleted to make room passes its delete trigger by.
+void writeWithTool(const Write& write)
+{
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(smokePath().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const dao::TextCollation collation(
+        dao::collatingOrderFromLocale(schema::smokeSchema().collatingOrder.toString()));
+    sqlite3_create_collation(raw, "JET", SQLITE_UTF8, const_cast<dao::TextCollation*>(&collation),
+                             compareWithCollation);
+    sqlite3_busy_timeout(raw, 5000);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, write.sql, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    for (std::size_t i = 0; i < write.values.size(); ++i) {
+        const dao::Value& value = write.values[i];
+        if (value.isText() || value.kind() == dao::Value::Kind::Date) {
+            const QByteArray text = value.kind() == dao::Value::Kind::Date
+                                        ? value.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8()
+                                        : value.toString().toUtf8();
+            sqlite3_bind_text(statement, int(i) + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(statement, int(i) + 1, value.toLongLong());
+        }
+    }
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE) << sqlite3_errmsg(raw);
+    sqlite3_finalize(statement);
+    sqlite3_close_v2(raw);
+}
+
+// Every attempt's visits counted from the visit rows themselves, with a plain GROUP BY: number,
+// count and last visit's day. The oracle of the tally, which it never reads.
+QStringList countedFromVisits()
+{
+    QStringList rows;
+    dao::Database file = dao::OpenDatabase(smokePath());
+    for (dao::Recordset counted = file.OpenRecordset(QStringLiteral(
+             "SELECT s.\"sm_num\", count(c.\"smc_num\"), COALESCE(substr(max(c.\"date\"), 1, 10), '') "
+             "FROM \"Smoke\" AS s LEFT JOIN \"Smoke_Control\" AS c ON c.\"sm_num\" = s.\"sm_num\" "
+             "GROUP BY s.\"sm_num\" ORDER BY s.\"sm_num\""));
+         !counted.AtEOF(); counted.MoveNext())
+        rows << QStringLiteral("%1|%2|%3").arg(counted.Fields(0).toString(), counted.Fields(1).toString(),
+                                               counted.Fields(2).toString());
+    file.Close();
+    return rows;
+}
+
+// The attempts the program keeps, brought up to date with the file, in the oracle's form.
+QStringList keptAttempts()
+{
+    if (!smoking::keepSmokeDatabaseOpen())
+        return {};
+    smoking::attemptTally().refresh();
+    std::vector<const smoking::AttemptFacts*> attempts;
+    for (const smoking::AttemptFacts& facts : smoking::attemptTally().attempts())
+        attempts.push_back(&facts);
+    std::sort(attempts.begin(), attempts.end(), [](auto* a, auto* b) { return a->number < b->number; });
+    QStringList rows;
+    for (const smoking::AttemptFacts* facts : attempts)
+        rows << QStringLiteral("%1|%2|%3").arg(facts->number).arg(facts->visitCount).arg(
+                    facts->lastVisit.isValid() ? facts->lastVisit.toString(Qt::ISODate) : QString());
+    return rows;
 }
 
 void runWrite(const Write& write)
@@ -229,6 +325,16 @@ TEST(DISABLED_FollowUpWorkstationWorker, Writes)
     testsupport::useParentFolders();
     followuptest::setToday(today);
     runWrite(writes().at(std::size_t(testsupport::childWork().toInt())));
+    closeSmokeDatabase();
+    testsupport::tellParent("written");
+}
+
+TEST(DISABLED_FollowUpWorkstationWorker, WritesMakingRoom)
+{
+    ASSERT_FALSE(testsupport::childWork().isEmpty());
+    testsupport::useParentFolders();
+    followuptest::setToday(today);
+    runWrite(replacingWrites().at(std::size_t(testsupport::childWork().toInt())));
     closeSmokeDatabase();
     testsupport::tellParent("written");
 }
@@ -404,4 +510,159 @@ TEST_F(FollowUpWorkstations, AFileThatLostItsTriggersIsCountedAnewAtOpening)
     EXPECT_EQ(smoking::attemptTally().wholeReadings(), whole);
     EXPECT_EQ(kept, recounted());
     EXPECT_NE(kept, opened);
+}
+
+// Each write that makes room by deleting another row (INSERT OR REPLACE, REPLACE INTO, UPDATE OR
+// REPLACE of a visit into another attempt's visit, a card renumbered into another's), made at
+// another workstation while this one keeps its lists: the kept attempts equal a count from the
+// visit rows at once, without reading the whole file.
+TEST_F(FollowUpWorkstations, AWriteMakingRoomElsewhereLeavesTheKeptAttemptsAsTheVisitsCount)
+{
+    for (std::size_t index = 0; index < replacingWrites().size(); ++index) {
+        SCOPED_TRACE(replacingWrites()[index].name);
+        if (index > 0) {
+            // Each write on the four attempts as the fixture makes them, in a file made anew.
+            closeSmokeDatabase();
+            ASSERT_TRUE(QFile::remove(smokePath()));
+            SetUp();
+        }
+        ASSERT_EQ(keptAttempts(), countedFromVisits());
+        const QStringList before = countedFromVisits();
+        const quint64 whole = smoking::attemptTally().wholeReadings();
+        testsupport::ChildProcess child(QStringLiteral("DISABLED_FollowUpWorkstationWorker.WritesMakingRoom"),
+                                        QString::number(index));
+        ASSERT_TRUE(child.waitForEnd(60000));
+        ASSERT_TRUE(child.lines().contains("written")) << child.lines().join('\n').toStdString();
+        const QStringList counted = countedFromVisits();
+        EXPECT_NE(counted, before) << "the write changed the visits' counts";
+        EXPECT_EQ(keptAttempts(), counted);
+        EXPECT_EQ(smoking::attemptTally().wholeReadings(), whole) << "read from the tally";
+        closeSmokeDatabase();
+        EXPECT_EQ(keptAttempts(), counted) << "after a restart";
+    }
+}
+
+// The same writes made by another tool with SQLite's defaults, whose deletions to make room pass
+// the delete triggers by, with this workstation closed: at the next opening the tally is found to
+// differ from the visits and counted anew, and the lists equal a count from the visit rows.
+TEST_F(FollowUpWorkstations, AWriteMakingRoomByAnotherToolIsCountedAnewAtTheNextOpening)
+{
+    for (std::size_t index = 0; index < replacingWrites().size(); ++index) {
+        SCOPED_TRACE(replacingWrites()[index].name);
+        if (index > 0) {
+            // Each write on the four attempts as the fixture makes them, in a file made anew.
+            closeSmokeDatabase();
+            ASSERT_TRUE(QFile::remove(smokePath()));
+            SetUp();
+        }
+        ASSERT_EQ(keptAttempts(), countedFromVisits());
+        closeSmokeDatabase();
+        writeWithTool(replacingWrites()[index]);
+        const QStringList counted = countedFromVisits();
+        EXPECT_EQ(keptAttempts(), counted);
+        ASSERT_TRUE(dbSmoke.isOpen());
+        EXPECT_TRUE(smoketally::tallyAgrees(dbSmoke));
+        closeSmokeDatabase();
+        EXPECT_EQ(keptAttempts(), counted) << "after a restart";
+    }
+}
+
+// A file changed elsewhere and copied over the open one, where the attempt of the newest change
+// this workstation read was changed again there and numbered past it: the numbers alone would let
+// the kept attempts pass, with a visit added here that the copy lacks and a visit added in the
+// copy that this workstation never read. The tally's fingerprint tells the files apart and the
+// kept attempts equal a count from the copy's visit rows.
+TEST_F(FollowUpWorkstations, AFileChangedElsewhereAndCopiedOverTheOpenOneIsCountedFromItsVisits)
+{
+    const QString copy = smokePath() + QStringLiteral(".elsewhere");
+    closeSmokeDatabase();
+    ASSERT_TRUE(QFile::copy(smokePath(), copy));
+    const auto addVisit = [](dao::Database& file, qint64 attempt, int daysAgo) {
+        file.Execute(QStringLiteral("INSERT INTO \"Smoke_Control\" (\"sm_num\", \"date\") VALUES (?, ?)"),
+                     {dao::Value(attempt), dao::Value(today.addDays(-daysAgo))});
+    };
+    {
+        // This clinic: a visit of Cem's, then one of Ayşe's, read by this workstation.
+        dao::Database here = dao::OpenDatabase(smokePath());
+        addVisit(here, cem, 3);
+        addVisit(here, ayse, 2);
+        here.Close();
+    }
+    ASSERT_EQ(keptAttempts(), countedFromVisits());
+    {
+        // Elsewhere: a visit of Deniz's, then two of Ayşe's, the last numbered past this one's.
+        dao::Database there = dao::OpenDatabase(copy);
+        addVisit(there, deniz, 5);
+        addVisit(there, ayse, 4);
+        addVisit(there, ayse, 1);
+        there.Close();
+    }
+    const quint64 whole = smoking::attemptTally().wholeReadings();
+    {
+        QFile from(copy);
+        QFile to(smokePath());
+        ASSERT_TRUE(from.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(to.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(to.write(from.readAll()), from.size());
+    }
+    const QStringList counted = countedFromVisits();
+    EXPECT_EQ(keptAttempts(), counted);
+    EXPECT_EQ(smoking::attemptTally().wholeReadings(), whole + 1);
+    EXPECT_TRUE(counted.contains(QStringLiteral("4|2|%1").arg(today.addDays(-5).toString(Qt::ISODate))))
+        << counted.join(u' ').toStdString();
+}
+
+// An attempt deleted at another workstation, and a visit moved from one attempt to another there:
+// the kept attempts lose the deleted one and count the moved visit where it now is.
+TEST_F(FollowUpWorkstations, AnAttemptDeletedElsewhereIsNoLongerKept)
+{
+    ASSERT_EQ(keptAttempts(), countedFromVisits());
+    for (std::size_t index = 0; index < writes().size(); ++index) {
+        const QLatin1String name(writes()[index].name);
+        if (name != QLatin1String("attempt deleted") && name != QLatin1String("visit moved to another attempt"))
+            continue;
+        SCOPED_TRACE(writes()[index].name);
+        writeElsewhere(index);
+        EXPECT_EQ(keptAttempts(), countedFromVisits());
+    }
+    EXPECT_EQ(keptAttempts().size(), 3);
+}
+
+// The lists read inside a transaction that is then rolled back (a visit added in it): what was
+// read there is not kept, and the lists afterwards equal a count from the visit rows.
+TEST_F(FollowUpWorkstations, ListsReadInsideATransactionRolledBackAreNotKept)
+{
+    ASSERT_TRUE(smoking::keepSmokeDatabaseOpen());
+    const QStringList counted = countedFromVisits();
+    ASSERT_EQ(keptAttempts(), counted);
+    {
+        dao::Transaction work(dbSmoke);
+        dbSmoke.Execute(QStringLiteral("INSERT INTO \"Smoke_Control\" (\"sm_num\", \"date\") VALUES (?, ?)"),
+                        {dao::Value(bora), dao::Value(today.addDays(-1))});
+        EXPECT_NE(keptAttempts(), counted) << "inside, the lists show the visit added";
+        work.Rollback();
+    }
+    EXPECT_EQ(keptAttempts(), counted);
+}
+
+// A file changed elsewhere and renamed over the open one (a copy put in place by hand): this
+// workstation's connection still reads the file it opened, so the move is noticed, the file at
+// the path opened anew, and the kept attempts equal a count from its visit rows.
+TEST_F(FollowUpWorkstations, AFileRenamedOverTheOpenOneIsOpenedAnewAndCountedFromItsVisits)
+{
+    const QString copy = smokePath() + QStringLiteral(".elsewhere");
+    closeSmokeDatabase();
+    ASSERT_TRUE(QFile::copy(smokePath(), copy));
+    ASSERT_EQ(keptAttempts(), countedFromVisits());
+    {
+        dao::Database there = dao::OpenDatabase(copy);
+        there.Execute(QStringLiteral("INSERT INTO \"Smoke_Control\" (\"sm_num\", \"date\") VALUES (?, ?)"),
+                      {dao::Value(deniz), dao::Value(today.addDays(-5))});
+        there.Execute(QStringLiteral("DELETE FROM \"Smoke\" WHERE \"sm_num\" = ?"), {dao::Value(bora)});
+        there.Close();
+    }
+    ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(smokePath()).constData()), 0);
+    const QStringList counted = countedFromVisits();
+    EXPECT_EQ(keptAttempts(), counted);
+    EXPECT_EQ(counted.size(), 3);
 }

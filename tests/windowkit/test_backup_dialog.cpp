@@ -220,8 +220,17 @@ TEST(BackupDialog, BackupWritesTheTwoCopiesStoresTheFolderAndCloses)
     ASSERT_TRUE(QDir().mkpath(other));
     FrmSave& dialog = openOn(folder);
     dialog.Dir1->setPath(other);
+    QString done;
+    ui::testing::answerMessageBox([&done](const ui::MessageBoxRequest& box) {
+        done = box.text;
+        EXPECT_EQ(box.icon(), ui::vbInformation);
+        return ui::vbOK;
+    });
     QTest::mouseClick(dialog.ButYedekle, Qt::LeftButton);
 
+    // The user is told the backup is made, of which files, where.
+    EXPECT_EQ(done, dilmetni(QStringLiteral("msgyedekalindi"))
+                        .arg(QDir::toNativeSeparators(other), QStringLiteral("Personal.mdb, Corvane.mdb")));
     EXPECT_FALSE(ui::Windows::isLoaded<FrmSave>());
     EXPECT_EQ(mainSetting(mainsettings::backupFolder), other);
     EXPECT_TRUE(QFileInfo::exists(backupCopyPath(other, QStringLiteral("Personal.mdb"))));

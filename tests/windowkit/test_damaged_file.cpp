@@ -11,6 +11,7 @@
 #include "data/FeeConversion.h"
 #include "data/FileMaintenance.h"
 #include "data/FirstRecord.h"
+#include "lang/FailureCauseTexts.h"
 #include "lang/dilmetni.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/DialogAnswers.h"
@@ -34,13 +35,17 @@ using namespace windowkittest;
 
 namespace {
 
-// Expects the report of the damaged main database with the offer of maintenance.
-void expectDamageReported(const QString& text, const QString& heading)
+// Expects the report of the damaged main database with the offer of maintenance: damaged
+// pages, or (`cause` ForeignFile) a file whose first bytes are no database's.
+void expectDamageReported(const QString& text, const QString& heading,
+                          FailureCause cause = FailureCause::DamagedFile)
 {
     EXPECT_TRUE(text.startsWith(dilmetni(heading))) << str(text);
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(dataFile(QStringLiteral("Corvane.mdb")))))
         << str(text);
-    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyabozuk")))) << str(text);
+    EXPECT_TRUE(text.contains(
+        failureCauseSentence(cause, QDir::toNativeSeparators(dataFile(QStringLiteral("Corvane.mdb"))))))
+        << str(text);
     EXPECT_TRUE(text.endsWith(dilmetni(QStringLiteral("msgdosyabakimisor")))) << str(text);
 }
 
@@ -175,7 +180,7 @@ TEST(DamagedFile, OpeningOffersMaintenanceForAFileItCannotOpen)
     });
     EXPECT_FALSE(veritabanlariniac());
 
-    expectDamageReported(question, QStringLiteral("msgacilistahasar"));
+    expectDamageReported(question, QStringLiteral("msgacilistahasar"), FailureCause::ForeignFile);
     EXPECT_TRUE(reopening.startsWith(dilmetni(QStringLiteral("msgveritabaniacilamadi")))) << str(reopening);
     EXPECT_TRUE(report.startsWith(dilmetni(QStringLiteral("msgbakimhasarbuldu")))) << str(report);
     EXPECT_TRUE(report.contains(dilmetni(QStringLiteral("msgbakimbirakildi")))) << str(report);

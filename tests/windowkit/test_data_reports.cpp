@@ -7,6 +7,7 @@
 #include "data/DataFeedback.h"
 #include "data/DatabaseOpening.h"
 #include "data/FileMaintenance.h"
+#include "lang/FailureCauseTexts.h"
 #include "lang/dilmetni.h"
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
@@ -44,7 +45,10 @@ TEST(DataReports, AnOpeningFailureIsACriticalBoxTitledWithTheMainWindowsCaption)
 
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
-    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyayazilamiyor")))) << str(text);
+    // The folder in the file's place is named as such.
+    EXPECT_TRUE(text.contains(failureCauseSentence(FailureCause::FolderInPlace,
+                                                   QDir::toNativeSeparators(dataFile(QStringLiteral("Corvane.mdb"))))))
+        << str(text);
     EXPECT_EQ(style & 0xf0, int(ui::vbCritical));
     EXPECT_EQ(title, QStringLiteral("Genel Hasta Takip"));
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "support/FolderImage.h"
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
 #include "windowkit/frmaddfile.h"
@@ -332,6 +333,76 @@ TEST(MergeWindow, ASourceWithAViewInATablesPlaceIsRefusedWithAMessageNamingIt)
                 .arg(QDir::toNativeSeparators(QDir(source).filePath(QStringLiteral("Personal.mdb"))), named));
         EXPECT_TRUE(workCopiesIn(data).isEmpty());
         ui::unload(&window);
+    }
+}
+
+// Another installation whose files may not be read, merged by Enter in the window: a persons'
+// file beside a journal holding a change cut short is refused with the sentence that says so
+// (not "in use"), and a smoking clinic's file of no bytes beside a log is left behind unopened,
+// after a merge that is told complete. No box says that nothing was changed after a merge that
+// changed this installation, and the other installation's folder keeps its listing and bytes.
+TEST(MergeWindow, ASourceThatMayNotBeReadIsToldInItsOwnWordsAndNothingIsSaidUnchangedAfterAMerge)
+{
+    programDataFolder();
+    servicestest::openDatabases();
+    for (const char* language : {"tr", "en"}) {
+        SCOPED_TRACE(language);
+        servicestest::setMainSetting(QStringLiteral("Language"), QString::fromUtf8(language));
+        for (const bool cutShort : {true, false}) {
+            SCOPED_TRACE(cutShort ? "a change cut short" : "an empty smoking file with a log");
+            QTemporaryDir other;
+            const QString source = otherInstallation(other, "INSERT INTO IDCard (Name) VALUES ('Can Er')");
+            const QString persons = QDir(source).filePath(QStringLiteral("Personal.mdb"));
+            const QString smoke = QDir(source).filePath(QStringLiteral("Smoke.mdb"));
+            if (cutShort) {
+                QFile journal(persons + QStringLiteral("-journal"));
+                ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+                // A journal's header as a writer leaves it before its change is done.
+                journal.write(QByteArray::fromHex("d9d505f920a163d7") + QByteArray(4088, '\1'));
+            } else {
+                QFile empty(smoke);
+                ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+                QFile log(smoke + QStringLiteral("-wal"));
+                ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+                log.write(QByteArray(4096, '\x37'));
+            }
+            const QMap<QString, QByteArray> before = testsupport::folderListing(source);
+
+            frmaddfile& window = ui::Windows::get<frmaddfile>();
+            window.show();
+            window.Text1->setFocus();
+            window.Text1->selectAll();
+            QTest::keyClicks(window.Text1, source);
+            ASSERT_TRUE(window.buttamam->isEnabled());
+            QStringList boxes;
+            ui::testing::answerMessageBox([&boxes](const ui::MessageBoxRequest& box) {
+                boxes << box.text;
+                return int(ui::vbOK);
+            });
+            QTest::keyClick(window.Text1, Qt::Key_Return);
+            EXPECT_EQ(testsupport::folderListing(source), before);
+            ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+            if (cutShort) {
+                const QString sentence = dilmetni(QStringLiteral("msgyabancidosyayarimdegisiklik"))
+                                             .arg(persons, persons + QStringLiteral("-journal"));
+                EXPECT_EQ(boxes.first(), dilmetni(QStringLiteral("msgmergesourcerefused")).arg(persons, sentence));
+                EXPECT_TRUE(ui::Windows::isLoaded<frmaddfile>());
+                ui::unload(&window);
+                continue;
+            }
+            EXPECT_FALSE(ui::Windows::isLoaded<frmaddfile>());
+            EXPECT_TRUE(boxes.first().startsWith(dilmetni(QStringLiteral("msgmergeleftbehind"))))
+                << boxes.first().toStdString();
+            EXPECT_TRUE(boxes.first().contains(dilmetni(QStringLiteral("msgmergeleftsmokeunread")).arg(smoke)))
+                << boxes.first().toStdString();
+            for (const char* unchanged : {"Nothing was changed", "Hiçbir şey değiştirilmedi"})
+                EXPECT_FALSE(boxes.first().contains(QString::fromUtf8(unchanged))) << boxes.first().toStdString();
+            dao::Recordset merged =
+                dbPersonal.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard WHERE Name = 'Can Er'"));
+            EXPECT_EQ(merged.Fields(0).toLongLong(), 1);
+            merged.Close();
+            dbPersonal.Execute(QStringLiteral("DELETE FROM IDCard WHERE Name = 'Can Er'"));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/FileWindow.h"
 #include "support/services/LanguageChoice.h"
 #include "support/windows/ShownLanguage.h"
 #include "windowkit/QtTranslations.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -88,7 +88,7 @@ TEST_F(QtTranslations, TheFileDialogOnTheDiseasesFolderSpeaksTurkish)
     QStringList faults;
     QStringList buttons;
     QTimer::singleShot(0, [&] {
-        auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* shown = qobject_cast<ui::FileWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(shown, nullptr);
         title = shown->windowTitle();
         faults = windowtest::englishTextsShown(*shown);

@@ -1,5 +1,6 @@
 #include "data/merge/DataFolderMerge.h"
 
+#include "data/ForeignDatabaseFile.h"
 #include "data/InterruptedChanges.h"
 #include "data/merge/MergeSteps.h"
 #include "data/schema/MainSchema.h"
@@ -80,6 +81,28 @@ QString notATableText(const dao::NotATableError& error)
         .arg(error.object(), dilmetni(QString::fromLatin1(kind)));
 }
 
+// A source file that changed while the merge read it.
+struct SourceChanged {
+    QString path;
+};
+
+// The source's files as the folder shows them before any is opened: a file the merge may not
+// read (in the way its finding says) ends it with its own words, nothing read or written. A
+// missing file goes on, for the engine's own words.
+bool refuseUnreadableSource(const QStringList& paths, MergeOutcome& outcome)
+{
+    for (const QString& path : paths) {
+        const foreignfile::Finding finding = foreignfile::examine(path);
+        if (finding.state == foreignfile::State::Readable || finding.state == foreignfile::State::Missing)
+            continue;
+        outcome.result = MergeOutcome::Result::Refused;
+        outcome.failure = foreignfile::refusalText(finding, path);
+        outcome.failedFile = path;
+        return true;
+    }
+    return false;
+}
+
 void mergeInto(OpenFiles& files, MergeRun& run, MergeOutcome& outcome)
 {
     // One transaction per file; both are committed only once everything is merged.
@@ -106,14 +129,22 @@ MergeOutcome mergeDataFolder(const QString& sourceFolder, const QString& targetF
     }
     const QDir source(sourceFolder);
     const QDir target(targetFolder);
+    const QStringList sourceFiles{source.filePath(kPersonFile), source.filePath(kMainFile)};
+    if (refuseUnreadableSource(sourceFiles, outcome))
+        return outcome;
+    // Read as unchanging files (no lock taken, nothing written beside them): what they are now
+    // is compared with what they were once everything is read.
+    QList<QByteArray> identities;
+    for (const QString& path : sourceFiles)
+        identities << foreignfile::identity(path);
     MergeRun run(progress, outcome);
     // A merge cut short before (a sudden stop) may have left its work copies.
     removeWorkCopies(targetFolder);
     try {
         {
             OpenFiles files;
-            files.sourcePersons = dao::OpenDatabaseReadOnly(source.filePath(kPersonFile));
-            files.sourceMain = dao::OpenDatabaseReadOnly(source.filePath(kMainFile));
+            files.sourcePersons = dao::OpenDatabaseReadOnly(sourceFiles[0]);
+            files.sourceMain = dao::OpenDatabaseReadOnly(sourceFiles[1]);
             requireSourceTables(files.sourcePersons, schema::personalSchema());
             requireSourceTables(files.sourceMain, schema::mainSchema());
             dao::CopyDatabasesTogether({{target.filePath(kPersonFile), workCopy(targetFolder, kPersonFile)},
@@ -125,6 +156,15 @@ MergeOutcome mergeDataFolder(const QString& sourceFolder, const QString& targetF
                 database->setInterruption([&run] { return run.stopAsked(); });
             mergeInto(files, run, outcome);
         }
+        for (qsizetype i = 0; i < sourceFiles.size(); ++i)
+            if (foreignfile::identity(sourceFiles[i]) != identities[i])
+                throw SourceChanged{sourceFiles[i]};
+    } catch (const SourceChanged& changed) {
+        removeWorkCopies(targetFolder);
+        outcome.result = MergeOutcome::Result::Refused;
+        outcome.failure = foreignfile::refusalText({foreignfile::State::ChangedMeanwhile, changed.path}, changed.path);
+        outcome.failedFile = changed.path;
+        return outcome;
     } catch (const MergeCancelled&) {
         removeWorkCopies(targetFolder);
         outcome.result = MergeOutcome::Result::Cancelled;
@@ -157,14 +197,15 @@ MergeOutcome mergeDataFolder(const QString& sourceFolder, const QString& targetF
         // copies stay where they are whatever happens here.
         switchFilesTogether({{workCopy(targetFolder, kPersonFile), target.filePath(kPersonFile)},
                              {workCopy(targetFolder, kMainFile), target.filePath(kMainFile)}});
-        outcome.result = MergeOutcome::Result::Merged;
-        outcome.leftBehind = leftBehindIn(sourceFolder, targetFolder);
     } catch (const dao::DaoError& error) {
-        outcome.result = MergeOutcome::Result::Failed;
+        outcome.result = MergeOutcome::Result::SwitchUnfinished;
         outcome.failedTable.clear();
         outcome.failedRow = 0;
         outcome.failure = engineErrorMessage(error);
         outcome.failedFile = error.filePath();
+        return outcome;
     }
+    outcome.result = MergeOutcome::Result::Merged;
+    outcome.leftBehind = leftBehindIn(sourceFolder, targetFolder);
     return outcome;
 }

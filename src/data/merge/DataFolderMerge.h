@@ -11,8 +11,12 @@
 // installation's: persons, the records of every kind, the catalogues and value lists, then
 // the visit index `Visit` rebuilt from the merged record tables.
 //
-// The source is only read: its files are opened for reading only, with none of their SQL run
-// (ReadOnlyOpen.h), and every table the merge reads must be a table there; a view or anything
+// The source is only read, and nothing in its folder changes: each of its files is first judged
+// from the folder (ForeignDatabaseFile.h) and refused in its own words, unopened, when it is no
+// file, is empty, or has beside it a log, its index or a journal holding a change; a file that
+// passes is opened as an unchanging file (no lock, nothing made or deleted beside it) with none
+// of its SQL run (ReadOnlyOpen.h), and a file that changed while it was read fails the merge
+// before anything is put in place. Every table the merge reads must be a table there; a view or anything
 // else in a table's place fails the merge, named. Every statement, on the source and on the
 // work copies, is bounded by the progress's Cancel.
 //
@@ -34,6 +38,9 @@ public:
     // source table): the window's events may run here. Returning false stops the merge
     // (Cancel) inside the statement.
     virtual bool stillWanted() { return true; }
+    // The time in milliseconds by which stillWanted is spaced: a steady clock of the process; a
+    // test gives its own.
+    virtual qint64 clockMs();
 };
 
 struct MergedTable {
@@ -43,7 +50,11 @@ struct MergedTable {
 };
 
 struct MergeOutcome {
-    enum class Result { Merged, Cancelled, Failed, SameFolder };
+    // Refused: a source file the merge would not read (or that changed while it read it),
+    // `failure` its own words, `failedFile` the file; nothing was changed on either side.
+    // SwitchUnfinished: the merged files could not all be put in place; the next opening of
+    // the data folder finishes it, so the merge is not undone.
+    enum class Result { Merged, Cancelled, Failed, SameFolder, Refused, SwitchUnfinished };
     Result result = Result::Failed;
     // On failure: the table and the source row (counted from 1) at which it failed, and why;
     // no table when it failed outside the tables.

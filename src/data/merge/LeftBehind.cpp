@@ -1,5 +1,6 @@
 #include "data/merge/LeftBehind.h"
 
+#include "data/ForeignDatabaseFile.h"
 #include "data/schema/SmokeSchema.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
@@ -23,9 +24,17 @@ qint64 rowsOf(dao::Database& database, QStringView table)
 std::optional<LeftBehind> smokingClinic(const QString& sourceFolder)
 {
     const QString path = QDir(sourceFolder).filePath(schema::smokeSchema().fileName.toString());
-    if (!QFileInfo(path).isFile())
+    const foreignfile::Finding finding = foreignfile::examine(path);
+    // A file of no bytes with nothing beside it holds no record.
+    if (finding.state == foreignfile::State::Missing || finding.state == foreignfile::State::Empty)
         return std::nullopt;
     LeftBehind left{LeftBehind::Kind::SmokingClinic, path, -1, -1};
+    // A file the merge may not read (ForeignDatabaseFile.h) is named without counts, unopened.
+    if (finding.state != foreignfile::State::Readable) {
+        qInfo("merge: %s not counted: %s", qUtf8Printable(path),
+              qUtf8Printable(foreignfile::refusalText(finding, path)));
+        return left;
+    }
     try {
         dao::Database database = dao::OpenDatabaseReadOnly(path);
         qint64 rows = 0;

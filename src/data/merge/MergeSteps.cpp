@@ -23,6 +23,16 @@ void failAtRow(const QString& table, qint64 row)
 
 } // namespace datafoldermergetesting
 
+qint64 MergeProgress::clockMs()
+{
+    static const QElapsedTimer steady = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return steady.elapsed();
+}
+
 void MergeRun::beginTable(const QString& table, qint64 sourceRows)
 {
     table_ = table;
@@ -54,9 +64,10 @@ bool MergeRun::stopAsked()
     constexpr qint64 askEveryMs = 40;
     if (cancelled_)
         return true;
-    if (sinceAsked_.isValid() && sinceAsked_.elapsed() < askEveryMs)
+    const qint64 now = progress_.clockMs();
+    if (askedAt_ && now - *askedAt_ < askEveryMs)
         return false;
-    sinceAsked_.start();
+    askedAt_ = now;
     cancelled_ = !progress_.stillWanted();
     return cancelled_;
 }

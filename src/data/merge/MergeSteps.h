@@ -6,6 +6,7 @@
 #include "platform/dao/RowReader.h"
 
 #include <QElapsedTimer>
+#include <optional>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -42,7 +43,7 @@ private:
     QString table_;
     qint64 row_ = 0;
     bool cancelled_ = false;
-    QElapsedTimer sinceAsked_;
+    std::optional<qint64> askedAt_; // by the progress's clock
 };
 
 // The fields of `table` that the source table holds too, in the schema's order (a source of an

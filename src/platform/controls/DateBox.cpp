@@ -1,10 +1,15 @@
 #include "platform/controls/DateBox.h"
 
 #include "platform/controls/DateTimeTyping.h"
+#include "platform/ui/TypedEntries.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QStyle>
@@ -73,7 +78,52 @@ bool TypedDateTimeBox<Edit>::event(QEvent* event)
         event->accept();
         return true;
     }
+    if (event->type() == ui::ReadTypedEntryEvent::eventType()) {
+        auto* read = static_cast<ui::ReadTypedEntryEvent*>(event);
+        if (!typing_->settle())
+            read->refuse();
+        read->accept();
+        return true;
+    }
     return Edit::event(event);
+}
+
+// The box's menu: Copy and Select All of the text shown, Paste typed as every paste is, and
+// the steps of the value. The box takes its text only by typing, so the line's own edits that
+// would change it behind the typing (Cut, Delete, Undo) are not offered.
+template <class Edit>
+void TypedDateTimeBox<Edit>::contextMenuEvent(QContextMenuEvent* event)
+{
+    QLineEdit& line = *this->lineEdit();
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy"));
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    QAction* paste = menu.addAction(QCoreApplication::translate("QLineEdit", "&Paste"));
+    paste->setObjectName(QStringLiteral("edit-paste"));
+    paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty() && !line.isReadOnly());
+    QAction* selectAll = menu.addAction(QCoreApplication::translate("QLineEdit", "Select All"));
+    selectAll->setObjectName(QStringLiteral("select-all"));
+    menu.addSeparator();
+    const auto steps = this->stepEnabled();
+    QAction* up = menu.addAction(QCoreApplication::translate("QAbstractSpinBox", "&Step up"));
+    up->setEnabled(steps & QAbstractSpinBox::StepUpEnabled);
+    QAction* down = menu.addAction(QCoreApplication::translate("QAbstractSpinBox", "&Step down"));
+    down->setEnabled(steps & QAbstractSpinBox::StepDownEnabled);
+    const QPointer<QAbstractSpinBox> that = this;
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                  : this->mapToGlobal(this->rect().center());
+    const QAction* chosen = menu.exec(at);
+    event->accept();
+    if (!that || chosen == nullptr)
+        return;
+    if (chosen == copy)
+        QGuiApplication::clipboard()->setText(line.hasSelectedText() ? line.selectedText() : line.text());
+    else if (chosen == paste)
+        typing_->paste(QGuiApplication::clipboard()->text());
+    else if (chosen == selectAll)
+        line.selectAll();
+    else if (typing_->settle())
+        this->stepBy(chosen == up ? 1 : -1);
 }
 
 template <class Edit>
@@ -101,7 +151,7 @@ void TypedDateTimeBox<Edit>::focusOutEvent(QFocusEvent* event)
 template <class Edit>
 bool TypedDateTimeBox<Edit>::focusNextPrevChild(bool next)
 {
-    if (typing_->keepsFocusOnTab(next))
+    if (typing_->keepsFocusOnTab())
         return true;
     // One Tab stop: the parts are reached by typing or with the arrow keys, not by Tab.
     return QAbstractSpinBox::focusNextPrevChild(next);
@@ -140,8 +190,20 @@ void DateBox::setTypingLocked(bool locked)
     setPalette(ground);
 }
 
+bool DateBox::event(QEvent* event)
+{
+    // The calendar's keys are the box's own: it reads its text when they are pressed.
+    if (isShortcutOverride(event) && calendarPopup() && opensTheCalendar(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return TypedDateTimeBox<QDateEdit>::event(event);
+}
+
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
+    if (typing().takesKeptKey(*event))
+        return;
     if (calendarPopup() && opensTheCalendar(*event)) {
         if (typing().settle())
             openCalendar(*this);

@@ -1,12 +1,17 @@
 #include "platform/controls/DateTimeTyping.h"
 
+#include "platform/clock/Clock.h"
 #include "platform/runtime/DateText.h"
+#include "platform/runtime/RegionalSettings.h"
+#include "platform/ui/Windows.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <utility>
 
@@ -24,9 +29,51 @@ TypedEntryRefusal& refusalShown()
 constexpr qsizetype longestDate = 10;
 constexpr qsizetype longestTime = 8;
 
+// The longest pasted text shown as typed: enough for any date or time with blanks around it.
+constexpr qsizetype longestPaste = 40;
+
+// A key pressed alone that only changes what the next key types (Shift for "/" and ":", AltGr)
+// or that the window keeps for itself (Ctrl, Alt, Meta before their letter).
+bool isModifierAlone(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A key with Ctrl, Alt or Meta: a command of the window, unless Ctrl and Alt together type a
+// character (AltGr as some keyboards report it).
 bool hasCommandModifier(const QKeyEvent& key)
 {
-    return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    const bool altGr = (modifiers & Qt::ControlModifier) && (modifiers & Qt::AltModifier) &&
+                       key.text().size() == 1 && key.text().front().isPrint();
+    return !altGr && (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool isPasteKey(const QKeyEvent& key)
+{
+    return key.matches(QKeySequence::Paste);
+}
+
+// A pasted text as the user would have typed it: its first line, without the blanks around it.
+QString pastedText(const QString& clipboard)
+{
+    return clipboard.section(u'\n', 0, 0).trimmed().left(longestPaste);
 }
 
 bool isTabKey(const QKeyEvent& key)
@@ -41,9 +88,40 @@ void setTypedEntryRefusal(TypedEntryRefusal refusal)
     refusalShown() = std::move(refusal);
 }
 
+namespace {
+
+// The middle button's paste of the selection (where the desktop has one) into the box's line:
+// typed as every paste is, never inserted into the shown value behind the typing's back.
+class MiddleButtonPaste : public QObject {
+public:
+    MiddleButtonPaste(QLineEdit& line, DateTimeTyping& typing) : QObject(&line), typing_(typing)
+    {
+        line.installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease &&
+            event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton)
+            return false;
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (event->type() == QEvent::MouseButtonRelease && clipboard->supportsSelection())
+            typing_.paste(clipboard->text(QClipboard::Selection));
+        return true;
+    }
+
+    DateTimeTyping& typing_;
+};
+
+} // namespace
+
 DateTimeTyping::DateTimeTyping(QDateTimeEdit& box, QLineEdit& line, Kind kind)
     : QObject(&box), box_(box), line_(line), kind_(kind)
 {
+    new MiddleButtonPaste(line, *this);
 }
 
 bool DateTimeTyping::isSeparator(QChar c) const
@@ -58,42 +136,40 @@ bool DateTimeTyping::isTypingCharacter(QChar c) const
     return (c >= u'0' && c <= u'9') || isSeparator(c);
 }
 
-int DateTimeTyping::partCount() const
+// The text the user typed is selected (after a refusal, for retyping): what is typed next
+// replaces it.
+bool DateTimeTyping::wholeTextSelected() const
 {
-    if (kind_ == Kind::Date)
-        return 3;
-    return box_.displayFormat().contains(u's') ? 3 : 2;
+    return !typed_.isEmpty() && line_.hasSelectedText() && line_.selectedText() == line_.text();
 }
 
-// The separator the box's own form writes between its parts.
-QChar DateTimeTyping::separatorOfForm() const
+// The date the typed text means: a whole date, or a day and month with their separator alone
+// ("15.11", "11/15"), which are that day of the current year. The year comes last in the forms
+// of the regional settings and in every dotted date.
+std::optional<QDate> DateTimeTyping::dateMeant() const
 {
-    if (kind_ == Kind::Time)
-        return u':';
-    for (const QChar c : box_.displayFormat())
-        if (isSeparator(c))
-            return c;
-    return u'.';
+    if (const std::optional<QDate> day = basic::parseTypedDay(typed_))
+        return day;
+    static const QRegularExpression dayAndMonth(QStringLiteral("^\\s*\\d{1,2}([./ -])\\d{1,2}\\s*$"));
+    const QRegularExpressionMatch match = dayAndMonth.match(typed_);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString pattern = basic::regionalSettings().shortDatePattern;
+    const bool yearLast =
+        match.captured(1) == QLatin1String(".") ||
+        (pattern.indexOf(u'y') > pattern.indexOf(u'd') && pattern.indexOf(u'y') > pattern.indexOf(u'M'));
+    if (!yearLast)
+        return std::nullopt;
+    return basic::parseTypedDay(typed_.trimmed() + match.captured(1) + QString::number(basic::Date().year()));
 }
 
-// The text is a first part or parts alone, each after the first written with its separator,
-// and ends in a digit ("14", "15", "15.11"): Tab adds the next separator. Digits alone
-// longer than a part are a whole date or time.
-bool DateTimeTyping::endsAfterAFirstPart() const
+// Characters typed or pasted: they replace the box's value or a refused text, selected, and
+// are added to a text being typed; a text past the longest a box takes is not typed on.
+void DateTimeTyping::typeOn(const QString& text, qsizetype longest)
 {
-    if (typed_.isEmpty() || !typed_.back().isDigit())
-        return false;
-    int separators = 0;
-    qsizetype partLength = 0;
-    for (const QChar c : typed_) {
-        if (isSeparator(c)) {
-            ++separators;
-            partLength = 0;
-        } else {
-            ++partLength;
-        }
-    }
-    return separators < partCount() - 1 && partLength <= 2;
+    const QString next = typing_ && !wholeTextSelected() ? typed_ + text : text;
+    if (next.size() <= longest)
+        begin(next);
 }
 
 void DateTimeTyping::show()
@@ -132,7 +208,8 @@ void DateTimeTyping::refuse()
         refusalShown()(box_, kind_ == Kind::Time);
     else
         QApplication::beep();
-    // The message took the focus while it was open; the text refused is in front of the user.
+    // The message took the focus while it was open; the text refused is in front of the user,
+    // selected for retyping.
     if (typing_) {
         box_.setFocus(Qt::OtherFocusReason);
         show();
@@ -140,13 +217,14 @@ void DateTimeTyping::refuse()
     }
 }
 
-bool DateTimeTyping::settle(bool quietly)
+bool DateTimeTyping::settle()
 {
     if (!typing_)
         return true;
     bool read = false;
     if (kind_ == Kind::Date) {
-        const std::optional<QDate> day = basic::parseTypedDay(typed_);
+        const std::optional<QDate> day = dateMeant();
+        // A date the box cannot hold (a year 1025) is refused, never moved to its first day.
         read = day && *day >= box_.minimumDate() && *day <= box_.maximumDate();
         if (read) {
             finish();
@@ -162,18 +240,38 @@ bool DateTimeTyping::settle(bool quietly)
     }
     if (read)
         return true;
-    if (quietly) {
-        finish();
-        box_.setDateTime(box_.dateTime()); // the value it has, in its own form again
-        return true;
-    }
     refuse();
     return false;
 }
 
+void DateTimeTyping::paste(const QString& text)
+{
+    // A box locked to typing takes no paste either.
+    if (line_.isReadOnly())
+        return;
+    const QString pasted = pastedText(text);
+    if (!pasted.isEmpty())
+        typeOn(pasted, longestPaste);
+}
+
+bool DateTimeTyping::takesKeptKey(QKeyEvent& key)
+{
+    if (!std::exchange(keepNextKey_, false) || isTabKey(key))
+        return false;
+    key.accept();
+    return true;
+}
+
 bool DateTimeTyping::keyPress(QKeyEvent& key)
 {
-    if (std::exchange(keepNextKey_, false) && !isTabKey(key)) {
+    if (takesKeptKey(key))
+        return true;
+    if (isModifierAlone(key)) {
+        key.accept(); // the next key says what is typed
+        return true;
+    }
+    if (isPasteKey(key)) {
+        paste(QGuiApplication::clipboard()->text());
         key.accept();
         return true;
     }
@@ -181,35 +279,34 @@ bool DateTimeTyping::keyPress(QKeyEvent& key)
         return false;
     const QString text = key.text();
     if (text.size() == 1 && isTypingCharacter(text.front())) {
-        const QString next = typing_ ? typed_ + text : text;
-        if (next.size() <= (kind_ == Kind::Date ? longestDate : longestTime))
-            begin(next);
+        typeOn(text, kind_ == Kind::Date ? longestDate : longestTime);
         key.accept();
         return true;
     }
     if (key.key() == Qt::Key_Backspace) {
-        // Typed on from what the box shows, less its last character.
-        const QString from = typing_ ? typed_ : line_.text();
-        begin(from.chopped(qMin<qsizetype>(1, from.size())));
+        if (!typing_)
+            begin(line_.text().chopped(qMin<qsizetype>(1, line_.text().size())));
+        else if (wholeTextSelected())
+            begin(QString());
+        else
+            begin(typed_.chopped(qMin<qsizetype>(1, typed_.size())));
         key.accept();
         return true;
     }
-    if (key.key() == Qt::Key_Escape && typing_) {
-        settle(true);
-        key.ignore(); // the window's Esc goes on
-        return true;
-    }
-    if (typing_ && (key.key() == Qt::Key_Enter || key.key() == Qt::Key_Return)) {
-        if (!settle()) {
+    if (typing_ &&
+        (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Return)) {
+        // Read, the key goes on to the window (its default button, its Esc); refused, it
+        // presses nothing.
+        if (settle())
+            key.ignore();
+        else
             key.accept();
-            return true;
-        }
-        key.ignore(); // the window's default button
         return true;
     }
     if (typing_ && (key.key() == Qt::Key_Left || key.key() == Qt::Key_Right || key.key() == Qt::Key_Home ||
                     key.key() == Qt::Key_End || key.key() == Qt::Key_Delete)) {
-        key.accept(); // the text is typed on at its end
+        show(); // the text is typed on at its end
+        key.accept();
         return true;
     }
     // No other character is part of a date or a time: a letter typed never changes the value.
@@ -227,18 +324,24 @@ bool DateTimeTyping::keyPress(QKeyEvent& key)
 
 bool DateTimeTyping::shortcutOverride(QKeyEvent& key)
 {
+    // A modifier alone is no command: the text is read on the key it modifies.
+    if (isModifierAlone(key))
+        return false;
+    // The box pastes in every state; no command of the window takes the paste keys.
+    if (isPasteKey(key))
+        return true;
     if (!typing_)
         return false;
     const QString text = key.text();
     if (!hasCommandModifier(key)) {
-        if ((text.size() == 1 && isTypingCharacter(text.front())) || key.key() == Qt::Key_Backspace)
+        // Keys the box reads its text on as they are pressed (Enter and Esc, which then go on
+        // to the window or press nothing), and the characters and keys that edit the text (a
+        // letter, which changes nothing, included).
+        if ((!text.isEmpty() && text.front().isPrint()) || key.key() == Qt::Key_Backspace ||
+            key.key() == Qt::Key_Enter || key.key() == Qt::Key_Return || key.key() == Qt::Key_Escape)
             return true;
         if (isTabKey(key))
             return false;
-        if (key.key() == Qt::Key_Escape) {
-            settle(true);
-            return false;
-        }
     }
     if (settle())
         return false;
@@ -246,18 +349,8 @@ bool DateTimeTyping::shortcutOverride(QKeyEvent& key)
     return true;
 }
 
-bool DateTimeTyping::keepsFocusOnTab(bool next)
+bool DateTimeTyping::keepsFocusOnTab()
 {
-    if (!typing_)
-        return false;
-    if (next && endsAfterAFirstPart()) {
-        QChar separator = separatorOfForm();
-        for (const QChar c : typed_)
-            if (isSeparator(c))
-                separator = c; // the separator the user writes
-        begin(typed_ + separator);
-        return true;
-    }
     return !settle();
 }
 
@@ -285,9 +378,14 @@ bool DateTimeTyping::eventFilter(QObject* watched, QEvent* event)
 {
     if (!typing_)
         return false;
-    if (event->type() == QEvent::Close && watched == watchedWindow_) {
-        settle(true);
-        return false;
+    // The window registry reads the text before its windows unload (platform/ui/TypedEntries.h);
+    // a window outside it is kept open by a refused text here.
+    if (event->type() == QEvent::Close && watched == watchedWindow_ &&
+        !ui::Windows::instance().isLoaded(watchedWindow_)) {
+        if (settle())
+            return false;
+        event->ignore();
+        return true;
     }
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
         return false;

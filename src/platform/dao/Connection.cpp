@@ -263,6 +263,9 @@ void Connection::installCollation(CollatingOrder order)
     if (writeAhead)
         execute("PRAGMA journal_mode=DELETE");
     execute("PRAGMA cache_size=-16384");
+    // A row that INSERT OR REPLACE or UPDATE OR REPLACE deletes to make room is deleted as any
+    // other: the file's delete triggers see it (the engine's default passes them over).
+    execute("PRAGMA recursive_triggers=ON");
 }
 
 Connection::~Connection()

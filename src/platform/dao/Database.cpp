@@ -120,6 +120,18 @@ ChangeMark Database::changeMark() const
     return {open.serial(), sqlite3_total_changes64(open.handle()), open.dataVersion()};
 }
 
+bool Database::inTransaction() const
+{
+    return sqlite3_get_autocommit(connection().handle()) == 0;
+}
+
+bool Database::fileMoved() const
+{
+    int moved = 0;
+    return sqlite3_file_control(connection().handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+           moved != 0;
+}
+
 StoredKind Database::storedKind(const QString& name) const
 {
     detail::Connection& open = connection();

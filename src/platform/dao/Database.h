@@ -71,6 +71,11 @@ public:
 
     // The file's mark now (3420 when closed): one query of a counter, no row read.
     ChangeMark changeMark() const;
+    // Whether a transaction is open on this connection (what it reads may yet be rolled back).
+    bool inTransaction() const;
+    // Whether the file this connection reads is no longer the one at its path (another file was
+    // renamed over it, or it was deleted): the connection still reads the file it opened.
+    bool fileMoved() const;
 
     // What `name` stands for in the file's own catalogue.
     StoredKind storedKind(const QString& name) const;

@@ -25,15 +25,18 @@ QString kindName(StoredKind kind)
     }
 }
 
-// Whether the file's header marks it as kept with a write-ahead log (its read and write
-// versions, bytes 18 and 19, are 2).
-bool keptWithWriteAheadLog(const QString& path)
+// Whether a companion file beside the database says its bytes are not the whole of its data:
+// a write-ahead log holding changes, or a rollback journal holding a change cut short (its
+// first byte not zero).
+bool companionHoldsChanges(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (QFileInfo(path + QStringLiteral("-wal")).size() > 0)
+        return true;
+    QFile journal(path + QStringLiteral("-journal"));
+    if (!journal.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray header = file.read(20);
-    return header.size() == 20 && (header.at(18) == 2 || header.at(19) == 2);
+    char first = 0;
+    return journal.read(&first, 1) == 1 && first != 0;
 }
 
 } // namespace
@@ -50,12 +53,9 @@ namespace detail {
 QByteArray readOnlyUri(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    QByteArray uri = QUrl::fromLocalFile(absolute).toEncoded();
-    if (!keptWithWriteAheadLog(absolute))
-        return uri + "?mode=ro";
-    if (QFileInfo(absolute + QStringLiteral("-wal")).size() > 0)
+    if (companionHoldsChanges(absolute))
         raise(errFileInUse, path);
-    return uri + "?immutable=1";
+    return QUrl::fromLocalFile(absolute).toEncoded() + "?immutable=1";
 }
 
 void lockDown(sqlite3* db)

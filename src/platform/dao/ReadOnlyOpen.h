@@ -36,12 +36,13 @@ private:
 
 namespace detail {
 
-// The URI a file is opened by for reading only: with SQLite's locks (mode=ro) for a file kept
-// with a rollback journal, so a change another program makes meanwhile is waited for; as an
-// unchanging file (immutable) for a file kept with a write-ahead log that holds nothing, which
-// a reader with locks would otherwise give its log and shared-memory files beside it. A file
-// whose write-ahead log still holds changes is in use (3045): reading it would need them
-// written into the file.
+// The URI a file is opened by for reading only: as an unchanging file (immutable), so the
+// engine takes no lock on it and opens, makes or deletes nothing beside it (a reader with locks
+// would give a file its log's shared index, or delete a log beside a file of no bytes). A file
+// whose write-ahead log holds changes, or whose journal holds a change cut short, fails with
+// 3045: its bytes are not the whole of its data. Nothing guards such a reading against another
+// program writing the file meanwhile: a caller that reads long compares the file's identity
+// before and after.
 QByteArray readOnlyUri(const QString& path);
 // Switches off what could run SQL stored in the file or write to it.
 void lockDown(sqlite3* db);

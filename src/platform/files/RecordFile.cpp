@@ -1,6 +1,7 @@
 #include "platform/files/RecordFile.h"
 
 #include "platform/files/FileError.h"
+#include "platform/files/NativeNames.h"
 #include "platform/files/SharedFolder.h"
 #include "platform/files/WriteGate.h"
 
@@ -41,7 +42,7 @@ struct flock lockRequest(short type, qint64 start, qint64 length)
 // with `durable` every write reaches the disk before it returns.
 int openDescriptor(const QString& path, bool durable)
 {
-    const int fd = openSharing(QFile::encodeName(path).constData(),
+    const int fd = openSharing(nativePath(path).constData(),
                                O_RDWR | O_CREAT | O_CLOEXEC | (durable ? O_DSYNC : 0), 0666);
     if (fd < 0)
         throw FileError(FileError::PathFileAccessError,
@@ -445,7 +446,7 @@ bool RecordFile::isReplacedAtPath() const
     if (::fstat(fd_, &opened) != 0)
         fail(QStringLiteral("Cannot read the status of"));
     struct stat named;
-    if (::stat(QFile::encodeName(path_).constData(), &named) != 0)
+    if (::stat(nativePath(path_).constData(), &named) != 0)
         return true;
     return opened.st_dev != named.st_dev || opened.st_ino != named.st_ino;
 }
@@ -455,12 +456,12 @@ void replaceFile(const QString& from, const QString& to)
     requireWriteAllowed();
     // The new file takes the replaced one's group and mode.
     shareAs(from, to);
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    if (::rename(nativePath(from).constData(), nativePath(to).constData()) != 0)
         throw FileError(FileError::PathFileAccessError,
                         QStringLiteral("Cannot rename %1 to %2: %3")
                             .arg(from, to, QString::fromLocal8Bit(std::strerror(errno))));
     // The folder's new entry reaches the disk too, so the replacement survives a crash.
-    const QByteArray folder = QFile::encodeName(QFileInfo(to).absolutePath());
+    const QByteArray folder = nativePath(QFileInfo(to).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);

@@ -1,5 +1,7 @@
 #include "platform/files/SharedFolder.h"
 
+#include "platform/files/NativeNames.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -64,7 +66,7 @@ void share(const Target& target, const QString& path)
         return;
     }
     struct stat folder;
-    const QByteArray folderName = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray folderName = nativePath(QFileInfo(path).absolutePath());
     if (::stat(folderName.constData(), &folder) != 0) {
         errno = savedErrno;
         return;
@@ -73,7 +75,7 @@ void share(const Target& target, const QString& path)
     gid_t group = own.st_gid;
     mode_t mode = own.st_mode & 07777;
     struct stat replaced;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = nativePath(path);
     if (::stat(name.constData(), &replaced) == 0 &&
         (replaced.st_dev != own.st_dev || replaced.st_ino != own.st_ino)) {
         group = replaced.st_gid;
@@ -107,7 +109,7 @@ void shareAs(int fd, const QString& path)
 
 void shareAs(const QString& file, const QString& path)
 {
-    share(Target{-1, QFile::encodeName(file)}, path);
+    share(Target{-1, nativePath(file)}, path);
 }
 
 int openSharing(const char* path, int flags, mode_t mode)
@@ -150,7 +152,7 @@ bool makeSharedFolder(const QString& path)
         missing.prepend(folder);
     }
     for (const QString& folder : missing) {
-        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
+        if (::mkdir(nativePath(folder).constData(), 0777) != 0) {
             if (errno != EEXIST)
                 return false;
             continue;
@@ -165,13 +167,13 @@ FileAccess fileAccessOf(const QString& path)
     FileAccess access;
     QString looked = path;
     struct stat info{};
-    if (::stat(QFile::encodeName(looked).constData(), &info) != 0) {
+    if (::stat(nativePath(looked).constData(), &info) != 0) {
         looked = QFileInfo(path).absolutePath();
-        if (::stat(QFile::encodeName(looked).constData(), &info) != 0)
+        if (::stat(nativePath(looked).constData(), &info) != 0)
             return access;
     }
     access.found = true;
-    access.writable = ::access(QFile::encodeName(looked).constData(), W_OK) == 0;
+    access.writable = ::access(nativePath(looked).constData(), W_OK) == 0;
     const passwd* user = ::getpwuid(info.st_uid);
     access.owner = user ? QString::fromLocal8Bit(user->pw_name) : QString::number(info.st_uid);
     const group* named = ::getgrgid(info.st_gid);

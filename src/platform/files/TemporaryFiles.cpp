@@ -1,6 +1,7 @@
 #include "platform/files/TemporaryFiles.h"
 
 #include "platform/files/FileError.h"
+#include "platform/files/NativeNames.h"
 #include "platform/files/RecordFile.h"
 #include "platform/files/SharedFolder.h"
 #include "platform/files/WriteGate.h"
@@ -80,13 +81,13 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
     int fd = -1;
     for (int attempt = 0; attempt < 10 && fd < 0; ++attempt) {
         temporary = temporaryPathBeside(path);
-        fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(nativePath(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return failed(systemError());
     }
     if (fd < 0)
         return failed(systemError());
-    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const QByteArray temporaryName = nativePath(temporary);
     // The file takes the group and mode of the one it replaces, or its shared folder's.
     shareAs(fd, path);
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
@@ -108,8 +109,8 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
 bool placeFileWhereNone(const QString& from, const QString& to)
 {
     requireWriteAllowed();
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
+    const QByteArray source = nativePath(from);
+    const QByteArray target = nativePath(to);
     auto refused = [&from, &to]() -> bool {
         throw FileError(FileError::PathFileAccessError,
                         QStringLiteral("Cannot put %1 in the place of %2: %3").arg(from, to, systemError()));

@@ -1,7 +1,10 @@
 #include "platform/print/Picture.h"
 
+#include "platform/files/NativeNames.h"
+
 #include "platform/print/PrintUnits.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -103,12 +106,16 @@ const QImage& Picture::image() const
 
 Picture Picture::Load(const QString& path, QString* error)
 {
-    if (!QFileInfo(path).isFile()) {
+    // Opened by the bytes of its name, which need not be UTF-8.
+    QFile file;
+    QString reason;
+    if (!files::isFile(path) || !files::openFile(file, path, QIODevice::ReadOnly, &reason)) {
         if (error)
-            *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(ENOENT));
+            *error = files::shownPath(path) + QStringLiteral(": ") +
+                     (reason.isEmpty() ? QString::fromLocal8Bit(std::strerror(ENOENT)) : reason);
         return {};
     }
-    QImageReader reader(path);
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     // A file of several images (an icon's sizes) gives its largest, the sharpest on paper.

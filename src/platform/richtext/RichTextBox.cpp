@@ -1,5 +1,6 @@
 #include "platform/richtext/RichTextBox.h"
 
+#include "platform/files/NativeNames.h"
 #include "platform/files/TemporaryFiles.h"
 
 #include "platform/print/Surface.h"
@@ -35,6 +36,12 @@ namespace {
 
 const QString kRtfMime = QStringLiteral("text/rtf");
 const QString kApplicationRtfMime = QStringLiteral("application/rtf");
+
+std::function<void()>& unreadablePasteHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
 
 // Case folding for Find: the four Turkish i letters count as one.
 QChar foldForFind(QChar c)
@@ -711,12 +718,10 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error, b
 {
     if (complete)
         *complete = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    // Opened by the bytes of its name, which need not be UTF-8.
+    QFile file;
+    if (!files::openFile(file, path, QIODevice::ReadOnly, error))
         return false;
-    }
     const QByteArray bytes = file.readAll();
     if (type == FileType::Text) {
         SetText(PlainTextFile::decode(bytes));
@@ -726,7 +731,7 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error, b
     }
     if (!RtfReader::looksLikeRtf(bytes)) {
         if (error)
-            *error = tr("The file is not rich text: %1").arg(path);
+            *error = tr("The file is not rich text: %1").arg(files::shownPath(path));
         return false;
     }
     RtfReadResult read = RtfReader::read(bytes);
@@ -734,6 +739,16 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error, b
         *complete = read.complete;
     insertRead(std::move(read), true);
     return true;
+}
+
+void RichTextBox::SetDocument(const QTextDocument& document)
+{
+    RtfReadResult copy;
+    copy.document.reset(document.clone());
+    copyPictures(document, *copy.document);
+    copyDocumentProperties(document, *copy.document);
+    copy.complete = true;
+    insertRead(std::move(copy), true);
 }
 
 bool RichTextBox::SaveFile(const QString& path, FileType type, QString* error) const
@@ -788,12 +803,33 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
 {
     for (const QString& mime : {kRtfMime, kApplicationRtfMime}) {
         if (source->hasFormat(mime)) {
-            insertRead(RtfReader::read(source->data(mime)), false);
+            pasteRtf(RtfReader::read(source->data(mime)));
             return;
         }
     }
-    if (source->hasText())
-        SetSelRTF(source->text()); // rich text given as text comes back formatted
+    if (!source->hasText())
+        return;
+    // Rich text given as text comes back formatted.
+    const QString text = source->text();
+    if (RtfReader::looksLikeRtf(text))
+        pasteRtf(RtfReader::read(text));
+    else
+        SetSelText(text);
+}
+
+void RichTextBox::pasteRtf(RtfReadResult read)
+{
+    if (read.document->isEmpty()) {
+        if (const std::function<void()>& tell = unreadablePasteHandler())
+            tell();
+        return;
+    }
+    insertRead(std::move(read), false);
+}
+
+void setUnreadablePasteHandler(std::function<void()> handler)
+{
+    unreadablePasteHandler() = std::move(handler);
 }
 
 // --- Events ----------------------------------------------------------------------------------

@@ -110,6 +110,10 @@ public:
     bool LoadFile(const QString& path, FileType type = FileType::Rtf, QString* error = nullptr,
                   bool* complete = nullptr);
     bool SaveFile(const QString& path, FileType type = FileType::Rtf, QString* error = nullptr) const;
+    // Makes a copy of a document read from rich text (with its pictures, page and kept parts)
+    // the box's content, as LoadFile makes what it read: a document read once and kept is shown
+    // in a box again without reading it again.
+    void SetDocument(const QTextDocument& document);
     void Undo() { undo(); }
     bool CanUndo() const;
     // Draws the selection (the whole content when nothing is selected) onto a surface from
@@ -147,6 +151,8 @@ private:
     void changeSelectedParagraphs(const std::function<void(ParagraphAttributes&)>& edit);
     void insertPlainText(QTextCursor& cursor, const QString& text);
     void insertRead(RtfReadResult read, bool wholeContent);
+    // Pastes rich text at the selection; what reads as nothing is told, not pasted.
+    void pasteRtf(RtfReadResult read);
     // Makes a document read from rich text the box's content, in place of the one it held.
     void takeDocument(std::unique_ptr<QTextDocument> read);
     void contentChanged();
@@ -190,6 +196,12 @@ private:
     QSizeF heldPageSize_;
     int heldRightMargin_ = 0;
 };
+
+// Told when rich text pasted or dropped into a box (Ctrl+V, the clipboard's rich text, or text
+// that is rich text) reads as nothing to show: damaged, or nested past the reader's depth. The
+// box then leaves its text and selection as they were; the program says so to the user in
+// its own words. Without a handler (the default) such a paste changes nothing, silently.
+void setUnreadablePasteHandler(std::function<void()> handler);
 
 // Keeps Qt from laying a box out at all while held, for a box that is only composed into and
 // read back; when the holder goes the whole text is laid out at the box's width again.

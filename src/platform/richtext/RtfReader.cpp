@@ -90,6 +90,23 @@ QTextListFormat::Style listStyleOf(int numberFormat)
     }
 }
 
+// Whether the outermost group of the input closes, as a whole reading finds out, told from its
+// braces alone (\binN data is not read for braces, as the reading does not).
+bool closesWhole(QStringView input)
+{
+    RtfTokenizer tokens(input);
+    qint64 depth = 0;
+    for (RtfToken token = tokens.next(); token.kind != RtfToken::End; token = tokens.next()) {
+        if (token.kind == RtfToken::GroupOpen)
+            ++depth;
+        else if (depth > 0 && token.kind == RtfToken::GroupClose && --depth == 0)
+            return true;
+        else if (depth > 0 && token.kind == RtfToken::ControlWord && token.word() == "bin")
+            tokens.takeBinary(std::max(token.parameter, 0));
+    }
+    return false;
+}
+
 struct CharState {
     int font = -1; // -1: the document's default font
     int halfPoints = 24;
@@ -170,9 +187,9 @@ struct PictureState {
 
 class Parser {
 public:
-    explicit Parser(QStringView input, bool unitsAreBytes)
+    explicit Parser(QStringView input, bool unitsAreBytes, int lineLimit = 0)
         : input_(input), tokens_(input), unitsAreBytes_(unitsAreBytes),
-          document_(std::make_unique<QTextDocument>())
+          document_(std::make_unique<QTextDocument>()), lineLimit_(lineLimit)
     {
         body_.cursor = QTextCursor(document_.get());
     }
@@ -202,6 +219,7 @@ private:
     QTextList* currentList() const;
     void enterTableCell();
     void leaveTable();
+    void placeTable();
     void endCell();
     QByteArray rawGroup(qsizetype from) const;
     void finishPageSetup();
@@ -213,6 +231,7 @@ private:
     void ensureBlock();
     void formatCurrentBlock();
     void endParagraph();
+    void lineEnded();
     void decodeFontName(FontEntry& font) const;
     void finishFontEntry();
     void finishColorEntry();
@@ -252,8 +271,16 @@ private:
     // a row has begun.
     // Held weakly, as the lists are: whatever edits the document never leaves it dangling.
     QPointer<QTextTable> table_;
+    // The table being read is made in a document of its own, rows made ahead as many again as
+    // it has (enterTableCell), and put into the document in one step, with the rows read, when
+    // it ends (placeTable): every change of a table's rows makes Qt walk all its cells, and
+    // removing rows walks them once for each cell removed.
+    std::unique_ptr<QTextDocument> tableDocument_;
+    QTextCursor tableEdit_; // the edit block around the table's reading
+    int tablePosition_ = 0; // where the table goes in the document
     int tableRow_ = 0;
     int tableCell_ = 0;
+    int tableReshapes_ = 0;
     bool rowOpen_ = false;
     std::vector<int> cellEdges_;
     std::unique_ptr<QTextDocument> document_;
@@ -267,6 +294,10 @@ private:
     GroupState state_;
     bool started_ = false;
     bool finished_ = false;
+    // Reading stops once this many lines have ended (0: no limit), see readStart.
+    int lineLimit_ = 0;
+    int linesEnded_ = 0;
+    bool stopped_ = false;
     int overflowDepth_ = 0;
     bool starPending_ = false;
     bool firstWordOfGroup_ = false;
@@ -302,16 +333,15 @@ RtfReadResult Parser::run()
     // after each insertion, which made reading a paragraph of many runs take quadratic time.
     document_->setUndoRedoEnabled(false);
     body_.cursor.beginEditBlock();
-    while (!finished_) {
+    while (!finished_ && !stopped_) {
         const RtfToken token = tokens_.next();
         if (token.kind == RtfToken::End)
             break;
-        if (token.kind == RtfToken::GroupOpen)
-            groupOpenedAt_ = tokens_.position() - 1;
         if (!started_) {
             // Everything before the outermost group's opening brace is ignored.
             if (token.kind == RtfToken::GroupOpen) {
                 started_ = true;
+                groupOpenedAt_ = tokens_.position() - 1;
                 firstWordOfGroup_ = true;
             }
             continue;
@@ -348,12 +378,13 @@ RtfReadResult Parser::run()
             break;
         }
     }
-    const bool complete = finished_;
+    const bool complete = finished_ || (stopped_ && closesWhole(input_));
     if (!finished_)
         finishDocument();
     body_.cursor.endEditBlock();
     RtfReadResult result;
     result.complete = complete;
+    result.tableReshapes = tableReshapes_;
     result.document = std::move(document_);
     return result;
 }
@@ -363,9 +394,13 @@ void Parser::openGroup()
     flushText();
     fallbackToSkip_ = 0;
     if (static_cast<int>(stack_.size()) >= kMaxDepth) {
+        // Skipped whole. What follows it is not the start of the group around it, whose raw
+        // text (a header, a picture kept as read) would otherwise be taken from this brace.
         overflowDepth_ = 1;
+        firstWordOfGroup_ = false;
         return;
     }
+    groupOpenedAt_ = tokens_.position() - 1;
     stack_.push_back(state_);
     state_.ownsPicture = false;
     state_.ownsFontEntry = false;
@@ -640,6 +675,7 @@ bool Parser::textWord(std::string_view word, bool hasParameter, int parameter)
         endCell();
     } else if (word == "row") {
         if (table_ && !state_.inFootnote) {
+            lineEnded();
             rowOpen_ = false;
             body_.pendingBreak.reset();
         } else {
@@ -785,7 +821,11 @@ QTextList* Parser::currentList() const
     if (state_.listOverride <= 0 || state_.inFootnote)
         return nullptr;
     const auto made = lists_.find({state_.listOverride, state_.listLevel});
-    return made == lists_.end() ? nullptr : made->second.data();
+    // A list of the document does not take items of a table being read, which stands in a
+    // document of its own until it ends, nor the other way round.
+    if (made == lists_.end() || !made->second || made->second->document() != body_.cursor.document())
+        return nullptr;
+    return made->second.data();
 }
 
 // Makes the paragraph at the cursor an item of its list (\ls and \ilvl), making the list on
@@ -835,17 +875,28 @@ void Parser::enterTableCell()
             left = edge;
         }
         format.setColumnWidthConstraints(widths);
-        table_ = cursor.insertTable(1, columns, format);
+        tablePosition_ = cursor.position();
+        tableDocument_ = std::make_unique<QTextDocument>();
+        tableDocument_->setUndoRedoEnabled(false);
+        tableEdit_ = QTextCursor(tableDocument_.get());
+        tableEdit_.beginEditBlock();
+        table_ = tableEdit_.insertTable(1, columns, format);
         tableRow_ = 0;
         tableCell_ = 0;
         rowOpen_ = true;
     } else if (!rowOpen_) {
-        table_->appendRows(1);
-        ++tableRow_;
+        // Rows are made ahead, as many again as the table has: a row added at a time cost the
+        // square of the rows. Those not read stay behind when the table is placed.
+        if (++tableRow_ >= table_->rows()) {
+            table_->appendRows(table_->rows());
+            ++tableReshapes_;
+        }
         tableCell_ = 0;
         rowOpen_ = true;
-        if (table_->columns() < columns)
+        if (table_->columns() < columns) {
             table_->appendColumns(columns - table_->columns());
+            ++tableReshapes_;
+        }
         body_.pendingBreak.reset();
     } else {
         return;
@@ -883,6 +934,9 @@ void Parser::leaveTable()
 {
     if (!table_)
         return;
+    placeTable();
+    if (!table_)
+        return;
     QTextCursor& cursor = body_.cursor;
     cursor.setPosition(table_->lastPosition());
     cursor.movePosition(QTextCursor::NextBlock);
@@ -890,6 +944,55 @@ void Parser::leaveTable()
     rowOpen_ = false;
     body_.pendingBreak.reset();
     body_.blockFormatted = false;
+}
+
+// Puts the table read into the document where it began, its rows as read (not those made
+// ahead) in one step, and the cursor into the same place of the placed table.
+void Parser::placeTable()
+{
+    if (!table_ || !tableDocument_)
+        return;
+    QTextTable* const read = table_;
+    const int rows = std::min(tableRow_ + 1, read->rows());
+    const int columns = read->columns();
+    const QTextTableCell cursorCell = read->cellAt(body_.cursor.position());
+    const int cursorOffset = cursorCell.isValid() ? body_.cursor.position() - cursorCell.firstPosition() : 0;
+    tableEdit_.endEditBlock();
+
+    QTextCursor at(document_.get());
+    at.setPosition(tablePosition_);
+    QTextTable* placed = nullptr;
+    if (rows * columns == 1) {
+        // One cell is not a selection of cells: its text goes into a table made alike.
+        QTextCursor text(tableDocument_.get());
+        text.setPosition(read->cellAt(0, 0).firstPosition());
+        text.setPosition(read->cellAt(0, 0).lastPosition(), QTextCursor::KeepAnchor);
+        placed = at.insertTable(1, 1, read->format());
+        at.insertFragment(QTextDocumentFragment(text));
+    } else {
+        QTextCursor cells(tableDocument_.get());
+        cells.setPosition(read->cellAt(0, 0).firstPosition());
+        cells.setPosition(read->cellAt(rows - 1, columns - 1).lastPosition(), QTextCursor::KeepAnchor);
+        at.insertFragment(QTextDocumentFragment(cells));
+        QTextCursor first(document_.get());
+        first.setPosition(tablePosition_ + 1);
+        placed = first.currentTable();
+        // A selection of cells leaves the column widths behind.
+        if (placed)
+            placed->setFormat(read->format());
+    }
+    const int cursorRow = cursorCell.isValid() ? std::min(cursorCell.row(), rows - 1) : rows - 1;
+    const int cursorColumn = cursorCell.isValid() ? cursorCell.column() : 0;
+    tableEdit_ = QTextCursor();
+    tableDocument_.reset();
+    table_ = placed;
+    if (!placed) {
+        body_.cursor = at;
+        return;
+    }
+    const QTextTableCell cell = placed->cellAt(cursorRow, cursorColumn);
+    body_.cursor = QTextCursor(document_.get());
+    body_.cursor.setPosition(std::min(cell.firstPosition() + cursorOffset, cell.lastPosition()));
 }
 
 // The input of a group from its opening brace to the reading point, as bytes: a character
@@ -1289,8 +1392,17 @@ void Parser::formatCurrentBlock()
     applyList();
 }
 
+// A line of the page ends: a paragraph outside tables, or a table's row.
+void Parser::lineEnded()
+{
+    if (lineLimit_ > 0 && !state_.inFootnote && ++linesEnded_ >= lineLimit_)
+        stopped_ = true;
+}
+
 void Parser::endParagraph()
 {
+    if (!state_.inTable)
+        lineEnded();
     ensureBlock();
     formatCurrentBlock();
     TextTarget& into = target();
@@ -1340,6 +1452,7 @@ void Parser::appendFootnotes(const QTextCharFormat& mark)
 void Parser::finishDocument()
 {
     flushText();
+    placeTable();
     finishPageSetup();
     setKeptGroups(*document_, keptGroups_);
     if (footnoteDocument_)
@@ -1530,6 +1643,14 @@ RtfReadResult RtfReader::read(const QByteArray& rtf)
 {
     const QString units = QString::fromLatin1(rtf);
     RtfReadResult result = Parser(units, true).run();
+    result.complete = result.complete && looksLikeRtf(rtf);
+    return result;
+}
+
+RtfReadResult RtfReader::readStart(const QByteArray& rtf, int lines)
+{
+    const QString units = QString::fromLatin1(rtf);
+    RtfReadResult result = Parser(units, true, std::max(lines, 1)).run();
     result.complete = result.complete && looksLikeRtf(rtf);
     return result;
 }

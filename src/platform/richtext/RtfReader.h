@@ -29,6 +29,11 @@ struct RtfReadResult {
     std::unique_ptr<QTextDocument> document;
     // False when the input ended before its outermost group closed, or had no rich-text header.
     bool complete = false;
+    // How many times the reading changed the rows or columns of a table it had made: each
+    // change makes Qt walk every cell of the table, so this is what a long table costs beyond
+    // its text. Rows are made ahead, as many again as the table has, so a table of n rows
+    // costs about log2(n) changes, not n.
+    int tableReshapes = 0;
 };
 
 class RtfReader {
@@ -37,6 +42,13 @@ public:
     static RtfReadResult read(const QByteArray& rtf);
     // Rich text held as a string: characters above 127 are taken as they stand.
     static RtfReadResult read(const QString& rtf);
+    // The start of a document, as bytes: read until `lines` lines of it have ended (a paragraph
+    // outside tables, or a row of a table: each takes at least one line wherever it is shown),
+    // the rest only checked for where it ends, so that `complete` tells what a whole reading
+    // would. What a small place, or a page, shows of a long document is read in time that
+    // grows with the place, not with the document. The notes and headers after that point are
+    // not read.
+    static RtfReadResult readStart(const QByteArray& rtf, int lines);
 
     // True when the input starts (after blanks) with the rich-text header "{\rtf".
     static bool looksLikeRtf(const QByteArray& data);

@@ -126,4 +126,24 @@ QByteArray RtfTokenizer::takeBinary(qint64 count)
     return bytes;
 }
 
+bool isWholeGroup(const QByteArray& raw)
+{
+    const QString units = QString::fromLatin1(raw);
+    RtfTokenizer tokens(units);
+    qint64 depth = 0;
+    for (RtfToken token = tokens.next(); token.kind != RtfToken::End; token = tokens.next()) {
+        if (depth == 0 && token.kind != RtfToken::GroupOpen)
+            return false; // before the first group, or after it closed
+        if (token.kind == RtfToken::GroupOpen) {
+            ++depth;
+        } else if (token.kind == RtfToken::GroupClose) {
+            if (--depth == 0 && !tokens.atEnd())
+                return false;
+        } else if (token.kind == RtfToken::ControlWord && token.word() == "bin") {
+            tokens.takeBinary(std::max(token.parameter, 0));
+        }
+    }
+    return depth == 0 && !raw.isEmpty();
+}
+
 } // namespace richtext

@@ -29,6 +29,12 @@ struct RtfToken {
     std::string_view word() const { return std::string_view(letters, std::size_t(wordLength)); }
 };
 
+// True when `raw` is one whole group: it opens with a brace, every group in it closes, and the
+// brace that closes the first is its last byte (\binN data and escaped braces are not braces).
+// Only such a group may be written back as it was read: one that closes too early ends the
+// document around it for the next reader, one left open swallows what follows it.
+bool isWholeGroup(const QByteArray& raw);
+
 class RtfTokenizer {
 public:
     explicit RtfTokenizer(QStringView input) : input_(input) {}

@@ -8,6 +8,7 @@
 #include "platform/richtext/RichFormat.h"
 #include "platform/richtext/RtfCodePage.h"
 #include "platform/richtext/RtfPicture.h"
+#include "platform/richtext/RtfTokenizer.h"
 
 #include <QImage>
 #include <QTextBlock>
@@ -488,6 +489,8 @@ void Writer::writeHeader(QByteArray& out) const
     }
     out += "\\uc1";
     for (const QByteArray& group : keptGroups(document_)) {
+        if (!isWholeGroup(group))
+            continue;
         out += group;
         out += "\r\n";
     }
@@ -569,9 +572,11 @@ void Writer::writeCharacterFormat(QByteArray& out, const CharAttributes& attribu
 
 void Writer::writePicture(QByteArray& out, const QTextImageFormat& format) const
 {
-    // A picture kept as it was read (one this box does not draw) goes back unchanged.
+    // A picture kept as it was read (one this box does not draw) goes back unchanged, when it
+    // is a whole group: a broken one would end the document, or hide it, for the next reader.
     if (const QVariant kept = format.property(kKeptPictureProperty); kept.isValid()) {
-        out += kept.toByteArray();
+        if (const QByteArray raw = kept.toByteArray(); isWholeGroup(raw))
+            out += raw;
         return;
     }
     const QByteArray data = pictureBytes(document_, format);

@@ -10,7 +10,9 @@ class QTextDocument;
 // \'xx when code page 1254 holds it and as \uN\'3f otherwise. PNG and JPEG pictures are
 // written as they are stored; other pictures as PNG. Hidden text is written as hidden text
 // (\v), optional hyphens as \-. Tables are written as table rows, lists with their list table,
-// and the page, the kept headers and footers and the kept pictures as the document holds them.
+// and the page, the kept headers and footers and the kept pictures as the document holds them,
+// each only when it is one whole group (isWholeGroup): the written document reads back with
+// the text it was written from.
 //
 // The output depends on the document's content alone, so two documents that look alike
 // write the same bytes, and comparing the written text tells whether a document changed.

@@ -1,14 +1,15 @@
 #include "platform/ui/CommonDialog.h"
 
+#include "platform/files/NativeNames.h"
 #include "platform/ui/AnswerQueue.h"
 #include "platform/ui/FileFilter.h"
+#include "platform/ui/FileWindow.h"
 #include "platform/ui/FontChooser.h"
 #include "platform/ui/Help.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,27 +31,26 @@ QString withDefaultExt(const QString& path, const QString& defaultExt)
 
 std::optional<FileDialogAnswer> shownFileDialog(const FileDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(request.kind == FileDialogRequest::Save ? QFileDialog::AcceptSave
-                                                                 : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.kind == FileDialogRequest::Open &&
-                               (request.flags & CommonDialog::FileMustExist)
-                           ? QFileDialog::ExistingFile
-                           : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & CommonDialog::OverwritePrompt));
-    const QStringList nameFilters = toQtNameFilters(request.filters);
-    if (!nameFilters.isEmpty()) {
-        dialog.setNameFilters(nameFilters);
-        const int index = qBound(1, request.filterIndex, static_cast<int>(nameFilters.size()));
-        dialog.selectNameFilter(nameFilters[index - 1]);
-    }
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    FileWindow window(request, QApplication::activeWindow());
+    if (window.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FileDialogAnswer{dialog.selectedFiles().constFirst(),
-                            static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter())) + 1};
+    return window.answer();
+}
+
+// A test that acts in the real window (an answerModal answer): the window is shown, the test's
+// act types and clicks in it, and what it chose is the answer.
+std::optional<FileDialogAnswer> actedFileDialog(const FileDialogRequest& request, const detail::ModalAnswerFn& act)
+{
+    FileWindow window(request, QApplication::activeWindow());
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    detail::noticeShownWindow(window);
+    act(window);
+    if (window.isVisible()) {
+        testing::recordFailure(QStringLiteral("the file window was left open by the test"));
+        window.hide();
+    }
+    return window.result() == QDialog::Accepted ? window.answer() : std::nullopt;
 }
 
 QFont fontOf(const CommonDialog& dialog)
@@ -101,9 +101,17 @@ bool CommonDialog::showFile(bool save)
             QStringLiteral("%1 dialog \"%2\" (filter \"%3\")")
                 .arg(save ? QStringLiteral("save") : QStringLiteral("open"), DialogTitle, Filter);
         detail::noticeShown(DialogTitle, QString());
-        if (auto answerFn = detail::takeAnswer<detail::FileDialogAnswerFn>(shown))
+        std::optional<detail::Answer> next = detail::takeNextAnswer();
+        if (!next)
+            testing::recordFailure(QStringLiteral("nobody answered the %1").arg(shown));
+        else if (const auto* answerFn = std::get_if<detail::FileDialogAnswerFn>(&*next))
             answer = (*answerFn)(request);
-        if (answer && !save && (Flags & FileMustExist) && !QFileInfo::exists(answer->path)) {
+        else if (const auto* act = std::get_if<detail::ModalAnswerFn>(&*next))
+            answer = actedFileDialog(request, *act);
+        else
+            testing::recordFailure(
+                QStringLiteral("the %1 met an answer meant for a %2").arg(shown, detail::kindOf(*next)));
+        if (answer && !save && (Flags & FileMustExist) && !files::isFile(answer->path)) {
             testing::recordFailure(
                 QStringLiteral("the open dialog accepts only an existing file, not %1").arg(answer->path));
             answer.reset();

@@ -1,5 +1,6 @@
 #include "platform/ui/SystemEnd.h"
 
+#include "platform/ui/TypedEntries.h"
 #include "platform/ui/WindowEvents.h"
 #include "platform/ui/Windows.h"
 
@@ -148,6 +149,15 @@ void unloadAllUnattended()
         if (!window || !events)
             continue;
         qInfo("At the program's end %s saves what it holds", window->metaObject()->className());
+        // A date or time typed that is no date or time: the window's entries are not saved
+        // with the value the box had before.
+        if (!readTypedEntries(*window)) {
+            qWarning("At the program's end %s holds a typed text that is no date or time: its entries are "
+                     "not saved",
+                     window->metaObject()->className());
+            refused.append(window);
+            continue;
+        }
         if (!events->onQueryUnload())
             refused.append(window);
     }

@@ -13,7 +13,9 @@
 //    stops;
 //  - main then unloads every window (unloadAllUnattended): first one explicit step saves what
 //    was typed, each window's query-unload run with its save question answered as Enter answers
-//    it where the save asks nothing further (savingTypedEntries); then every window unloads,
+//    it where the save asks nothing further (savingTypedEntries), after the text typed into its
+//    date or time box is read (a text refused saves nothing of the window: TypedEntries.h);
+//    then every window unloads,
 //    windows shown over others first and the main window last, one whose query-unload refused
 //    all the same.
 // A signal only writes a byte to a pipe that the event loop watches (the self-pipe pattern);

@@ -5,6 +5,7 @@
 #include "platform/ui/DefaultButton.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/SystemEnd.h"
+#include "platform/ui/TypedEntries.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -181,6 +182,10 @@ bool Windows::unloadWindow(QWidget* window, bool askFirst)
     if (!window || !registry.isLoaded(window) || registry.unloading_.contains(window))
         return true;
     WindowEvents* events = eventsOf(window);
+    // A text typed and not read yet is read first, so the window's save question sees it; one
+    // refused keeps the window open with the box's message.
+    if (askFirst && !readTypedEntries(*window))
+        return false;
     if (askFirst && events && !events->onQueryUnload())
         return false;
     registry.unloading_.append(window);

@@ -71,7 +71,8 @@ private:
     QPointer<QWidget> mainWindow_;
 };
 
-// Unloads a window: its query-unload event may refuse (then false is returned and nothing
+// Unloads a window: a text typed into it and not read yet is read first (TypedEntries.h) and
+// its query-unload event asked next; either may refuse (then false is returned and nothing
 // changes); otherwise its unload event runs, it is hidden, leaves the registry and is
 // deleted once control is back in the event loop. Closing a window by its close box or by
 // close() unloads it the same way, and so does Esc that no control of the window takes (asking

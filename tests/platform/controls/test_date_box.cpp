@@ -2,15 +2,17 @@
 // form of the regional settings (separators or none, leading zeros or none, a two- or
 // four-digit year) is the box's date once the box is left, whether it was entered by Tab or
 // by Shift+Tab; a text that is no date is refused and keeps the focus, never becoming another
-// date; Tab after the first parts alone waits for the next part ("14", Tab, "30" is 14:30);
+// date; the first parts alone are read at Tab ("15.11" is this year's, "9" is 09:00);
 // Tab in a box with nothing typed leaves it (one Tab stop); letters change nothing; the arrow
 // keys still step the parts; the list keys open the calendar without stepping the month.
 
+#include "platform/clock/Clock.h"
 #include "platform/controls/DateBox.h"
 #include "platform/controls/DateTimeTyping.h"
 #include "platform/runtime/RegionalSettings.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -159,28 +161,27 @@ TEST_P(TypedBoxes, ATextThatIsNoDateIsRefusedAndKeepsTheFocus)
     }
 }
 
-TEST_P(TypedBoxes, TabAfterTheFirstPartsWaitsForTheNextPart)
+// The first parts alone are read at Tab, never waiting for a further part: a day and month
+// are that day of the current year, the hours alone the full hour, and what is typed next
+// goes to the next box.
+TEST_P(TypedBoxes, TheFirstPartsLeftByTabAreReadAndTheNextValueGoesToTheNextBox)
 {
+    basic::setClockForTest(QDateTime(QDate(2026, 6, 10), QTime(10, 0)));
     before->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Tab);
-    typeText(english() ? u"11"_s : u"15"_s);
+    typeText(english() ? u"11/15"_s : u"15.11"_s);
     press(Qt::Key_Tab);
-    typeText(english() ? u"15"_s : u"11"_s);
-    press(Qt::Key_Tab);
-    typeText(u"2025"_s);
-    press(Qt::Key_Tab);
-    EXPECT_EQ(date->date(), QDate(2025, 11, 15));
+    EXPECT_EQ(date->date(), QDate(2026, 11, 15));
     EXPECT_EQ(QApplication::focusWidget(), time);
 
-    // The appointment's way: "14", Tab, "30", Tab, then the next box's text.
-    typeText(u"14"_s);
-    press(Qt::Key_Tab);
-    typeText(u"30"_s);
+    // The appointment's way: "9", Tab, then the next box's text.
+    typeText(u"9"_s);
     press(Qt::Key_Tab);
     typeText(u"Ayşe"_s);
-    EXPECT_EQ(time->time(), QTime(14, 30));
+    EXPECT_EQ(time->time(), QTime(9, 0));
     EXPECT_EQ(after->text(), u"Ayşe"_s);
     EXPECT_EQ(refusals, 0);
+    basic::resetClock();
 }
 
 TEST_P(TypedBoxes, EveryFormOfATimeIsTheTimeStored)
@@ -193,10 +194,7 @@ TEST_P(TypedBoxes, EveryFormOfATimeIsTheTimeStored)
         press(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), time);
         typeText(QString::fromLatin1(typed));
-        if (QString::fromLatin1(typed).size() <= 2)
-            press(Qt::Key_Enter); // the hours alone are the full hour
-        else
-            press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
         EXPECT_EQ(time->time(), meant);
     }
     for (const char* wrong : {"25:00", "14:60", "12345"}) {
@@ -260,7 +258,7 @@ TEST_P(TypedBoxes, ShiftTabEntersAtTheFirstPartAndTheArrowKeysStepIt)
     EXPECT_EQ(QApplication::focusWidget(), date);
 }
 
-TEST_P(TypedBoxes, EscDropsATextThatIsNoDateAndACommandKeyReadsTheTextFirst)
+TEST_P(TypedBoxes, ACommandKeyAndEscReadTheTextFirstAndARefusedTextStopsThem)
 {
     // A command key (a shortcut of the window) reads the text before the command runs.
     QDate dateWhenSaved;
@@ -277,11 +275,16 @@ TEST_P(TypedBoxes, EscDropsATextThatIsNoDateAndACommandKeyReadsTheTextFirst)
     EXPECT_EQ(refusals, 1);
     EXPECT_FALSE(dateWhenSaved.isValid());
     EXPECT_EQ(date->date(), QDate(2025, 11, 15));
-    // Esc drops it and goes on to the window.
+    // Esc refuses it as well and keeps it for the user to mend; a date typed over it is read.
+    press(Qt::Key_Escape);
+    EXPECT_EQ(refusals, 2);
+    EXPECT_TRUE(date->isTyping());
+    EXPECT_EQ(date->text(), u"3199"_s);
+    typeText(english() ? u"3/5/2026"_s : u"5.3.2026"_s);
     press(Qt::Key_Escape);
     EXPECT_FALSE(date->isTyping());
-    EXPECT_EQ(date->date(), QDate(2025, 11, 15));
-    EXPECT_EQ(date->text(), QLocale::c().toString(QDate(2025, 11, 15), date->displayFormat()));
+    EXPECT_EQ(date->date(), QDate(2026, 3, 5));
+    EXPECT_EQ(refusals, 2);
 }
 
 TEST_P(TypedBoxes, AClickOnAButtonThatTakesNoFocusReadsTheTextFirst)
@@ -324,7 +327,35 @@ TEST_P(TypedBoxes, TheListKeysOpenTheCalendarAndLeaveTheDate)
     }
 }
 
-// A box locked to typing takes no digit, still opens its calendar, and is drawn on the ground
+// Over a text typed, the list keys read it first: a date opens the calendar on it; a text that
+// is no date is refused once, with the text kept, and no calendar opens over it.
+TEST_P(TypedBoxes, TheListKeysReadATypedTextFirstAndOpenNoCalendarOverARefusedOne)
+{
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_Up, Qt::AltModifier},
+          std::pair{Qt::Key_F4, Qt::NoModifier}}) {
+        SCOPED_TRACE(QKeySequence(int(modifiers) | int(key)).toString().toStdString());
+        date->setDate(day);
+        date->setFocus(Qt::OtherFocusReason);
+        const int refusedBefore = refusals;
+        typeText(u"31.02.2025"_s);
+        press(key, modifiers);
+        EXPECT_EQ(refusals, refusedBefore + 1);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no calendar over the refused text";
+        EXPECT_EQ(date->text(), u"31.02.2025"_s);
+        EXPECT_EQ(date->date(), day);
+        // Retyped, the date is read and the calendar opens on it.
+        typeText(english() ? u"3/5/2026"_s : u"5.3.2026"_s);
+        press(key, modifiers);
+        EXPECT_EQ(date->date(), QDate(2026, 3, 5));
+        QWidget* calendar = QApplication::activePopupWidget();
+        ASSERT_NE(calendar, nullptr);
+        QTest::keyClick(calendar, Qt::Key_Escape);
+        EXPECT_EQ(refusals, refusedBefore + 1);
+    }
+}
+
+// A box locked to typing takes no digit and no paste, still opens its calendar, and is drawn on the ground
 // of a read-only box.
 TEST_P(TypedBoxes, ABoxLockedToTypingKeepsItsCalendarAndShowsItIsLocked)
 {
@@ -333,6 +364,12 @@ TEST_P(TypedBoxes, ABoxLockedToTypingKeepsItsCalendarAndShowsItIsLocked)
     EXPECT_NE(date->palette().color(QPalette::Base), entryGround);
     date->setFocus(Qt::OtherFocusReason);
     typeText(u"15112025"_s);
+    EXPECT_FALSE(date->isTyping());
+    EXPECT_EQ(date->date(), day);
+    // Nor a paste.
+    QGuiApplication::clipboard()->setText(u"15.11.2025"_s);
+    press(Qt::Key_V, Qt::ControlModifier);
+    press(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_FALSE(date->isTyping());
     EXPECT_EQ(date->date(), day);
     press(Qt::Key_F4);

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
@@ -76,6 +77,100 @@ TEST(RtfOutsideInput, EveryCorpusCaseReadsWritesAndReadsBack)
         EXPECT_EQ(again.document->toPlainText(), first.document->toPlainText());
         EXPECT_TRUE(RtfReader::read(QString::fromLatin1(rtf)).document);
     }
+}
+
+namespace outsideinput {
+
+// The words the fuzzer puts into changed inputs (fuzz/rtf.dict), unescaped.
+QList<QByteArray> dictionaryWords()
+{
+    QFile file(testsupport::testSourceFolder() + QStringLiteral("/../fuzz/rtf.dict"));
+    QList<QByteArray> words;
+    if (!file.open(QIODevice::ReadOnly))
+        return words;
+    for (QByteArray line : file.readAll().split('\n')) {
+        line = line.trimmed();
+        if (line.size() < 2 || line.front() != '"' || line.back() != '"')
+            continue;
+        words << line.mid(1, line.size() - 2).replace("\\\\", "\\").replace("\\\"", "\"");
+    }
+    return words;
+}
+
+// One change of the kinds the fuzzer makes: a byte changed, a brace or backslash put in, a
+// range dropped or doubled, a word put in, the end cut off.
+QByteArray mutated(QByteArray input, QRandomGenerator& random, const QList<QByteArray>& words)
+{
+    const auto at = [&] { return input.isEmpty() ? 0 : qsizetype(random.bounded(qint64(input.size()))); };
+    for (int changes = 1 + int(random.bounded(3)); changes > 0; --changes) {
+        switch (random.bounded(7)) {
+        case 0:
+            if (!input.isEmpty())
+                input[at()] = char(random.bounded(256));
+            break;
+        case 1:
+            input.insert(at(), "{}\\"[random.bounded(3)]);
+            break;
+        case 2: {
+            const qsizetype from = at();
+            input.remove(from, qsizetype(random.bounded(64)));
+            break;
+        }
+        case 3: {
+            const qsizetype from = at();
+            input.insert(at(), input.mid(from, qsizetype(random.bounded(64))));
+            break;
+        }
+        case 4:
+        case 5:
+            if (!words.isEmpty())
+                input.insert(at(), words[int(random.bounded(qint64(words.size())))]);
+            break;
+        default:
+            input.truncate(at());
+            break;
+        }
+    }
+    return input;
+}
+
+} // namespace outsideinput
+
+// Changed inputs made from every case of the corpus and every fixture as the fuzzer makes them
+// (a fixed seed, so a failure repeats): each written document reads back with the text of the
+// document it was written from, and the start of each is told complete exactly when the whole
+// reading is.
+TEST(RtfOutsideInput, EveryMutantOfTheCorpusReadsBackWithItsText)
+{
+    QList<QByteArray> inputs;
+    for (const QString& folder : {corpusFolder(), testsupport::testSourceFolder() + QStringLiteral("/platform/richtext/fixtures")}) {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                inputs << file.readAll();
+        }
+    }
+    ASSERT_GE(inputs.size(), 10);
+    const QList<QByteArray> words = dictionaryWords();
+    ASSERT_FALSE(words.isEmpty());
+    QRandomGenerator random(7919);
+    int mutants = 0;
+    for (const QByteArray& input : inputs) {
+        // Long documents are changed a few times; each of them takes a good part of a second.
+        const int rounds = input.size() > 100000 ? 2 : 400;
+        for (int round = 0; round < rounds; ++round, ++mutants) {
+            const QByteArray mutant = mutated(input, random, words);
+            const RtfReadResult first = RtfReader::read(mutant);
+            const QByteArray written = RtfWriter::write(*first.document);
+            const RtfReadResult again = RtfReader::read(written);
+            ASSERT_EQ(again.document->toPlainText(), first.document->toPlainText())
+                << "mutant " << mutants << ": " << mutant.left(300).toStdString();
+            ASSERT_EQ(RtfReader::readStart(mutant, 3).complete, first.complete)
+                << "mutant " << mutants << ": " << mutant.left(300).toStdString();
+        }
+    }
+    EXPECT_GT(mutants, 4000);
 }
 
 // A cell mark once the paragraphs have left the table (\pard, a group of their own) stands as a
@@ -281,4 +376,52 @@ TEST(RtfOutsideInput, MalformedNotesSurviveAWriteAndAReadUnchanged)
         const RtfReadResult third = RtfReader::read(RtfWriter::write(*again.document));
         EXPECT_EQ(notesDump(*third.document), read);
     }
+}
+
+// Rich text on the clipboard that reads as nothing to show (nested past the reader's depth,
+// empty, cut before its text), pasted with Ctrl+V as rich text or as text that is rich text:
+// the box tells it through its handler and keeps its text and selection; rich text that reads
+// is pasted in place of the selection, untold.
+TEST(RtfOutsideInput, RichTextThatPastesAsNothingIsToldAndChangesNothing)
+{
+    int told = 0;
+    setUnreadablePasteHandler([&told] { ++told; });
+    RichTextBox box;
+    box.resize(400, 300);
+    box.show();
+    box.setFocus();
+    const auto paste = [&box](const QByteArray& rtf, bool asText) {
+        box.SetText(QStringLiteral("before after"));
+        box.Select(7, 5);
+        auto* data = new QMimeData;
+        if (asText)
+            data->setText(QString::fromLatin1(rtf));
+        else
+            data->setData(QStringLiteral("text/rtf"), rtf);
+        QApplication::clipboard()->setMimeData(data);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    const QByteArray unreadable[] = {
+        "{\\rtf1 " + QByteArray(300, '{') + "Hasta" + QByteArray(300, '}') + "}",
+        "{\\rtf1 }",
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}",
+    };
+    for (const QByteArray& rtf : unreadable) {
+        for (const bool asText : {false, true}) {
+            SCOPED_TRACE(rtf.left(40).toStdString() + (asText ? " as text" : " as rich text"));
+            told = 0;
+            paste(rtf, asText);
+            EXPECT_EQ(told, 1);
+            EXPECT_EQ(box.Text(), QStringLiteral("before after"));
+            EXPECT_EQ(box.SelText(), QStringLiteral("after"));
+        }
+    }
+    for (const bool asText : {false, true}) {
+        told = 0;
+        paste("{\\rtf1 {\\b Hasta}}", asText);
+        EXPECT_EQ(told, 0);
+        EXPECT_EQ(box.Text(), QStringLiteral("before Hasta"));
+    }
+    setUnreadablePasteHandler(nullptr);
 }
