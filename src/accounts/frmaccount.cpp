@@ -113,6 +113,8 @@ frmaccount::frmaccount()
     connect(butcalc, &QPushButton::clicked, this, [this] { accounts::openCalculator(*this); });
     for (QLineEdit* box : {txtucret, txtaciklama, txtodemeyialan})
         box->installEventFilter(this);
+    // OK and Invoice greyed for a fee that is no number say why when the user reaches for them.
+    sayWhyGreyedForAmount(*txtucret, {buttamam, butfatura});
 }
 
 void frmaccount::onLoad()

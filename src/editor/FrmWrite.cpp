@@ -23,6 +23,7 @@
 #include "platform/controls/Twips.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SystemEnd.h"
 #include "windowkit/MainWindowLink.h"
@@ -199,6 +200,8 @@ void FrmWrite::onLoad()
     // What is typed goes into the document: it takes the focus first, the formatting boxes
     // follow in reading order.
     controls::orderTabByReading(this, {rtfText});
+    // The editor is its document: it opens with the focus in it, where what is typed goes.
+    ui::KeyboardFocus::markDocument(*rtfText);
 }
 
 void FrmWrite::resizeEvent(QResizeEvent* event)

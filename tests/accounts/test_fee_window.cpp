@@ -9,7 +9,9 @@
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
 #include "exam/FrmExam.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/Label.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
@@ -19,6 +21,7 @@
 #include "exam/ExamFixture.h"
 #include "support/TestToday.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -160,6 +163,73 @@ TEST_F(FeeEntry, AFeeThatIsNoNumberCannotBeSaved)
     EXPECT_TRUE(fee.butfatura->isEnabled());
     EXPECT_TRUE(fee.txtodemeyialan->isEnabled());
     ui::unload(&fee);
+}
+
+// A fee that is no number keeps OK and Invoice greyed, and the user who reaches for either (a
+// click on it, Enter for the default Invoice) is told why, in the number boxes' message, the fee
+// box given the focus with its text selected; nothing is booked. A greyed OK under an empty fee
+// asks nothing. The fee mended, OK books it.
+TEST_F(FeeEntry, AFeeThatIsNoNumberIsSaidWhenOkOrInvoiceIsReachedFor)
+{
+    frmaccount& fee = ui::Windows::get<frmaccount>();
+    fee.lblisim->setText(person);
+    fee.comfinansor->setEditText(u"Acme Sigorta"_s);
+    fee.show();
+    QApplication::setActiveWindow(&fee);
+    QApplication::processEvents();
+    fee.codendi->setChecked(true);
+    fee.txtucret->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), u"12,5,3"_s);
+    ASSERT_FALSE(fee.buttamam->isEnabled());
+    ASSERT_FALSE(fee.butfatura->isEnabled());
+    const struct {
+        const char* way;
+        std::function<void()> reach;
+    } ways[] = {
+        {"a click on OK", [&] { QTest::mouseClick(fee.buttamam, Qt::LeftButton); }},
+        {"a click on Invoice", [&] { QTest::mouseClick(fee.butfatura, Qt::LeftButton); }},
+        {"Enter in the fee box", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        {"Enter in the note box",
+         [&] {
+             fee.txtaciklama->setFocus(Qt::OtherFocusReason);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         }},
+    };
+    for (const auto& way : ways) {
+        QStringList asked;
+        ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& request) {
+            asked << request.text;
+            return int(ui::vbOK);
+        });
+        way.reach();
+        QTest::qWait(20);
+        EXPECT_EQ(asked, QStringList{dilmetni(u"msgsayikutusu"_s)}) << way.way;
+        EXPECT_TRUE(fee.txtucret->hasFocus()) << way.way;
+        EXPECT_EQ(fee.txtucret->selectedText(), u"12,5,3"_s) << way.way;
+        EXPECT_TRUE(ui::Windows::isLoaded<frmaccount>()) << way.way;
+        for (const QString& failure : ui::testing::takeUnansweredFailures())
+            ADD_FAILURE() << way.way << ": " << failure.toStdString();
+    }
+    EXPECT_TRUE(accounts::personalBook().statement(std::nullopt, QDate(), today).empty());
+
+    // No fee at all: OK is greyed and says nothing.
+    fee.txtucret->setFocus(Qt::OtherFocusReason);
+    fee.txtucret->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTest::mouseClick(fee.buttamam, Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+
+    QTest::keyClicks(QApplication::focusWidget(), u"12,50"_s);
+    ASSERT_TRUE(fee.buttamam->isEnabled());
+    QTest::mouseClick(fee.buttamam, Qt::LeftButton);
+    EXPECT_FALSE(ui::Windows::isLoaded<frmaccount>());
+    accounts::AccountBook book = accounts::personalBook();
+    const std::optional<qint64> payer = book.payerNamed(u"Acme Sigorta"_s);
+    ASSERT_TRUE(payer);
+    const std::vector<accounts::PaymentLine> open = book.paymentLines(*payer, 0);
+    ASSERT_EQ(open.size(), 1U) << "one payment, booked once";
+    EXPECT_EQ(open.front().amount, 1250);
 }
 
 TEST_F(FeeEntry, AFeeIsReadAsTypedAndNeverAHundredTimesTooHigh)

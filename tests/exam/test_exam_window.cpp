@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace examtest;
@@ -266,6 +267,36 @@ TEST_F(ExamWindow, ALoadedDoctorOfALongNameShowsFromItsFirstLetter)
     EXPECT_GT(box->fontMetrics().horizontalAdvance(doctor), box->width())
         << "the name is longer than the box";
     EXPECT_EQ(box->cursorPosition(), 0) << "the box shows the name's end";
+}
+
+// A six-figure fee typed into the narrow fee box and left by Tab, Shift+Tab or a click
+// elsewhere shows from its first digit: "125000,75" is never read as "25000,75".
+TEST_F(ExamWindow, ASixFigureFeeLeftShowsItsFirstDigit)
+{
+    FrmExam& exam = openExam(windowPerson);
+    exam.lucret_Click(); // the fee box is shown on request
+    exam.show();
+    QApplication::setActiveWindow(&exam);
+    QApplication::processEvents();
+    QLineEdit* fee = exam.txtücret;
+    for (const char* way : {"Tab", "Shift+Tab", "a click"}) {
+        fee->setFocus(Qt::MouseFocusReason);
+        fee->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), u"125000,75"_s);
+        ASSERT_EQ(fee->text(), u"125000,75"_s);
+        ASSERT_GT(fee->fontMetrics().horizontalAdvance(fee->text()), fee->contentsRect().width())
+            << "the fee is wider than its box";
+        if (QLatin1String(way) == "Tab"_L1)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else if (QLatin1String(way) == "Shift+Tab"_L1)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        else
+            QTest::mouseClick(exam.txtşikayet->viewport(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(fee->hasFocus()) << way;
+        EXPECT_EQ(fee->text(), u"125000,75"_s) << way;
+        EXPECT_EQ(fee->cursorPosition(), 0) << "left by " << way << ", the box hides the fee's first digits";
+    }
 }
 
 // While the conversion is asked the fee box shows no fee, not the fee of the visit before.

@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace labtest;
@@ -602,3 +603,44 @@ TEST_F(ResultsWindow, EscAfterUpMovedTheDateToTomorrowOpensOneBoxAtATime)
     EXPECT_EQ(mostOpen, 1) << asked.join(QStringLiteral(" | ")).toStdString();
     EXPECT_FALSE(asked.isEmpty());
 }
+
+namespace {
+
+// The window opens with the focus in its date, today's. A turn of the mouse wheel over the date
+// box (meant for the grid or the window) steps no day: the first click elsewhere asks nothing,
+// and the result typed then is stored under today's date. Before, the wheel moved the date to
+// tomorrow unseen and the first click refused it as a date after today.
+TEST_F(ResultsWindow, AWheelTurnedOverTheDateLeavesItAndTheFirstClickAsksNothing)
+{
+    for (const int turn : {120, -120}) {
+        frmtest& window = openResults();
+        ui::show(&window);
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+        ASSERT_EQ(windowtest::focusedControl(window), window.txttarih);
+        const QPointF at(window.txttarih->width() / 4.0, window.txttarih->height() / 2.0);
+        QWheelEvent wheel(at, window.txttarih->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.txttarih, &wheel);
+        EXPECT_EQ(window.txttarih->date(), basic::Date()) << "turned " << turn;
+        QTest::mouseClick(window.txtsonuç, Qt::LeftButton);
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+        for (const QString& failure : ui::testing::takeUnansweredFailures())
+            ADD_FAILURE() << "turned " << turn << ": " << failure.toStdString();
+        EXPECT_TRUE(window.txtsonuç->hasFocus());
+        window.comtest->setEditText(QStringLiteral("Glucose"));
+        QTest::keyClicks(window.txtsonuç, QStringLiteral("95"));
+        window.menuItem(QStringLiteral("mnukaydet"))->trigger();
+        ui::unload(&window);
+    }
+    dao::Recordset rows =
+        dbCorvane.OpenRecordset(QStringLiteral("SELECT \"Date\", \"result\" FROM \"Analyze\""));
+    int stored = 0;
+    for (; !rows.AtEOF(); rows.MoveNext(), ++stored) {
+        EXPECT_EQ(rows.Fields(0).toDate(), basic::Date());
+        EXPECT_EQ(rows.Fields(1).toString(), QStringLiteral("95"));
+    }
+    EXPECT_EQ(stored, 2);
+}
+
+} // namespace

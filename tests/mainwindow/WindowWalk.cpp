@@ -141,6 +141,9 @@ void typeIntoEveryBox(QWidget& window, const QString& typed, bool alsoFilled)
     };
     const auto type = [&typed](QWidget* box) {
         box->setFocus(Qt::MouseFocusReason);
+        // Clicked after its text: what is typed goes on at the end.
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->end(false);
         QTest::keyClicks(box, typed);
     };
     for (QLineEdit* box : window.findChildren<QLineEdit*>())

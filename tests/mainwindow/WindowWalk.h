@@ -42,7 +42,7 @@ void copyFolder(const QString& from, const QString& to);
 QAction* actionNamed(QWidget& window, const QString& name);
 
 // Types into every box of the window that takes text, as the user types, each box clicked into
-// first: a digit, which a box of numbers takes too (a box holding two characters or more is left,
+// first (a one-line box after its text, so the typing goes on at its end): a digit, which a box of numbers takes too (a box holding two characters or more is left,
 // unless `alsoFilled`).
 void typeIntoEveryBox(QWidget& window, const QString& typed = QStringLiteral("1"), bool alsoFilled = false);
 

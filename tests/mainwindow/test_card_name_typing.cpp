@@ -169,3 +169,36 @@ TEST_F(CardNameTyping, TheSameNameInAnotherCaseIsTakenAsStored)
 }
 
 } // namespace
+
+namespace {
+
+// A new name typed whole that is the start of one stored name alone ("Mehmet Kar" of "Mehmet
+// Kara"): the list a lookup shows offers the stored name, but the card keeps the name typed, no
+// "recorded already" question opens, and the new person is stored under it beside the stored one.
+TEST_F(CardNameTyping, ANameThatBeginsAStoredNameIsStoredAsTyped)
+{
+    servicestest::addPerson(QStringLiteral("Selin Yılmazer"), {{"Year of Birth", "1970"}});
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"Mehmet Kar", "Mehmet Kara"},
+        {"İsmail Ergü", "İsmail Ergün"},
+        {"ışıl akgü", "Işıl Akgün"},
+        {"Selin Yılmaz", "Selin Yılmazer"},
+    };
+    int day = 1;
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        const QString stored = QString::fromUtf8(c.stored);
+        typeNewPerson(typed, QStringLiteral("%1.03.1980").arg(day, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(storedBirth(typed), QDate(1980, 3, day)) << c.typed << ": stored under the name typed";
+        EXPECT_EQ(storedField(stored, "Year of Birth"), QStringLiteral("1970"))
+            << c.stored << " kept as it was";
+        EXPECT_EQ(storedField(stored + u'*', "Name"), QStringLiteral("<no row>")) << c.typed;
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0) << c.typed;
+        ++day;
+    }
+}
+
+} // namespace

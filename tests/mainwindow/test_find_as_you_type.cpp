@@ -13,6 +13,7 @@
 #include "support/services/Typing.h"
 #include "support/windows/ListCells.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -353,6 +354,41 @@ TEST_F(FindAsYouType, ALongNameShowsWholeAndShortNamesTakeTheListsOwnWidth)
     main->Timer1_Timer();
     EXPECT_EQ(listed(), QStringList{QStringLiteral("Zeki Tan")});
     EXPECT_EQ(main->Lstdat->width(), laidOut);
+}
+
+} // namespace
+
+namespace {
+
+// A long name picked from the find list, by Enter or by a click, fills the name box while the
+// box keeps the keyboard: the name shows from its first letter, not its end.
+TEST_F(FindAsYouType, ALongNamePickedShowsFromItsFirstLetterInTheBoxThatKeepsTheFocus)
+{
+    const QString longName = QStringLiteral("MUAMMER MÜMTAZ MEHMETOĞLU MAĞMUMOĞULLARI");
+    addPerson(longName, {{"Year of Birth", "1970"}});
+    main->show();
+    QApplication::setActiveWindow(main);
+    for (const bool byClick : {false, true}) {
+        main->Yeni();
+        main->Txtİsim->setFocus(Qt::TabFocusReason);
+        typeText(main->Txtİsim, QStringLiteral("MUAM"));
+        main->Timer1_Timer();
+        ASSERT_EQ(listed(), QStringList{longName});
+        if (byClick) {
+            const QRect line = main->Lstdat->visualItemRect(main->Lstdat->item(0));
+            QTest::mouseClick(main->Lstdat->viewport(), Qt::LeftButton, {}, line.center());
+        } else {
+            QTest::keyClick(main->Txtİsim, Qt::Key_Down);
+            QTest::keyClick(main->Txtİsim, Qt::Key_Return);
+        }
+        ASSERT_EQ(main->Txtİsim->text(), longName);
+        EXPECT_TRUE(main->Txtİsim->hasFocus()) << "the name box keeps the focus";
+        ASSERT_GT(main->Txtİsim->fontMetrics().horizontalAdvance(longName),
+                  main->Txtİsim->contentsRect().width())
+            << "the name is wider than the box";
+        EXPECT_EQ(main->Txtİsim->cursorPosition(), 0)
+            << (byClick ? "a click" : "Enter") << ": the box shows the name's end";
+    }
 }
 
 } // namespace

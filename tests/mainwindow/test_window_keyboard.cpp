@@ -14,10 +14,12 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/BoxTexts.h"
 #include "support/windows/GivenTabOrders.h"
 #include "support/windows/KeyboardWalk.h"
 #include "support/windows/ProgramWindows.h"
@@ -34,11 +36,15 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -329,6 +335,125 @@ bool escIsItsOk(const ProgramWindow& window)
 bool isNeverShown(const ProgramWindow& window)
 {
     return QLatin1String(window.name) == "frmglaspw"_L1;
+}
+
+// The many-line boxes of every page of the window that take Tab as a character (a letterhead, a
+// report, a letter): no window opens with the focus in one but the document editor, whose window
+// is its document; Ctrl+Tab leaves each for the next control and Ctrl+Shift+Tab for the one before,
+// typing nothing into it.
+TEST_P(WindowKeyboard, NoWindowOpensInABoxThatTakesTabAndCtrlTabLeavesEachOne)
+{
+    if (isNeverShown(shown()))
+        GTEST_SKIP();
+    QPointer<QWidget> window = &openActive();
+    QStringList faults;
+    if (QWidget* focus = QApplication::focusWidget(); focus != nullptr &&
+                                                      ui::KeyboardFocus::takesTabAsCharacter(*focus) &&
+                                                      !ui::KeyboardFocus::isDocument(*focus))
+        faults << u"The window opens with the focus in %1, which takes Tab as a character"_s.arg(
+            focus->objectName());
+    Questions questions;
+    questions.answerWith(ui::vbNo, 10);
+    const auto leaveEachBox = [&](const QString& page) {
+        for (QWidget* box : window->findChildren<QWidget*>()) {
+            if (!box->isVisible() || !box->isEnabled() || !ui::KeyboardFocus::takesTabAsCharacter(*box) ||
+                box->window() != window)
+                continue;
+            const auto* asText = qobject_cast<QTextEdit*>(box);
+            const auto textOf = [&] {
+                return asText != nullptr ? asText->toPlainText()
+                                         : qobject_cast<QPlainTextEdit*>(box)->toPlainText();
+            };
+            const QString before = textOf();
+            const struct {
+                const char* keys;
+                int key;
+                Qt::KeyboardModifiers modifiers;
+            } ways[] = {
+                {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
+                {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+            };
+            for (const auto& way : ways) {
+                box->setFocus(Qt::OtherFocusReason);
+                QApplication::processEvents();
+                windowtest::pressKey(way.key, way.modifiers);
+                if (window.isNull())
+                    return;
+                if (QApplication::focusWidget() == box)
+                    faults << u"%1%2: %3 does not leave it"_s.arg(page, box->objectName(),
+                                                                  QLatin1String(way.keys));
+            }
+            if (textOf() != before)
+                faults << u"%1%2: the keys typed into it"_s.arg(page, box->objectName());
+        }
+    };
+    leaveEachBox({});
+    for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
+        if (window.isNull() || !pages->isVisible())
+            continue;
+        const int opened = pages->currentIndex();
+        for (int page = 0; page < pages->count() && !window.isNull(); ++page) {
+            if (page == opened || !pages->isTabEnabled(page))
+                continue;
+            pages->setCurrentIndex(page);
+            QApplication::processEvents();
+            leaveEachBox(u"page %1 of %2: "_s.arg(page).arg(pages->objectName()));
+        }
+        if (!window.isNull())
+            pages->setCurrentIndex(opened);
+    }
+    questions.settle();
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    closeIfOpen(window);
+}
+
+// Every one-line box of the window (a text box, a combo box's field) that takes what is typed,
+// given a fifteen-digit number by the keys and left by Tab: once left it shows the number from
+// its first digit, where the number is wider than the box. A box that refuses the number keeps
+// the focus and is passed over; so are date and time boxes, which write their own form. The rule
+// is the same in both languages: the walk runs under the Turkish settings.
+TEST_P(WindowKeyboard, EveryOneLineBoxLeftShowsTheStartOfWhatWasTyped)
+{
+    if (isNeverShown(shown()) || QLatin1String(std::get<1>(GetParam()).name) != "Turkish"_L1)
+        GTEST_SKIP();
+    QPointer<QWidget> window = &openActive();
+    const QString typed = u"123456789012345"_s;
+    QStringList faults;
+    Questions questions;
+    questions.answerWith(ui::vbNo, 60);
+    QList<QPointer<QLineEdit>> boxes;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        boxes << box;
+    for (const QPointer<QLineEdit>& box : boxes) {
+        if (window.isNull() || isGone(window))
+            break;
+        if (box.isNull() || qobject_cast<QAbstractSpinBox*>(box->parentWidget()) != nullptr)
+            continue;
+        QWidget* control =
+            qobject_cast<QComboBox*>(box->parentWidget()) != nullptr ? box->parentWidget() : box.data();
+        if (!windowtest::isEntryBox(control, *window) || !control->isVisible() || box->isReadOnly())
+            continue;
+        control->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (!box->hasFocus())
+            continue;
+        box->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        if (box->text().isEmpty())
+            continue;
+        const QString name = control->objectName();
+        windowtest::pressKey(Qt::Key_Tab);
+        QApplication::processEvents();
+        if (window.isNull() || isGone(window) || box.isNull() || box->hasFocus() || !box->isVisible())
+            continue;
+        if (!windowtest::showsItsStart(*box))
+            faults << u"%1 given %2 and left by Tab shows \"%3\" from its end"_s.arg(name, typed,
+                                                                                     box->text());
+    }
+    questions.settle();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    closeIfOpen(window);
 }
 
 TEST_P(WindowKeyboard, EscClosesTheWindowFromEveryControlAndAnOpenListFirst)

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace optionstest;
@@ -216,6 +217,58 @@ TEST_F(Letterhead, AFailedWriteKeepsTheOldLetterhead)
     const QStringList left = QDir(QFileInfo(files.rtf).absolutePath()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_FALSE(std::ranges::any_of(left, files::isTemporaryFileName)) << left.join(u' ').toStdString();
     QDir(files.bmp).removeRecursively();
+}
+
+} // namespace
+
+namespace {
+
+// The letterhead box takes Tab as a character of the letterhead; a keyboard user leaves it with
+// Ctrl+Tab and Ctrl+Shift+Tab, and the window never opens with the focus in it, also when the
+// user left it there at the last opening. What was typed, the tab with it, is written.
+TEST_F(Letterhead, TheWindowNeverOpensInTheLetterheadAndCtrlTabLeavesIt)
+{
+    const LetterheadFiles files = letterheadFiles();
+    QStringList openedIn;
+    const auto typeTheLetterhead = [&openedIn](FrmOption& options) {
+        options.show();
+        QApplication::setActiveWindow(&options);
+        QApplication::processEvents();
+        openedIn << (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName()
+                                                            : QString());
+        options.rtfText->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), u"Dr Ece Tan"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), u"Dahiliye"_s);
+        EXPECT_EQ(QApplication::focusWidget(), options.rtfText) << "Tab is a character of the letterhead";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_NE(QApplication::focusWidget(), options.rtfText) << "Ctrl+Tab leaves the letterhead";
+        options.rtfText->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_NE(QApplication::focusWidget(), options.rtfText) << "Ctrl+Shift+Tab leaves it";
+        EXPECT_EQ(options.rtfText->Text(), u"Dr Ece Tan\tDahiliye"_s);
+        // The user clicks into the letterhead again and confirms with the mouse.
+        options.rtfText->setFocus(Qt::MouseFocusReason);
+        options.ButTamam->click();
+    };
+    ui::testing::answerModal<FrmOption>(typeTheLetterhead);
+    openOptions(nullptr, {});
+    EXPECT_TRUE(contentOf(files.rtf).contains("Dr Ece Tan\\tab Dahiliye"));
+    ui::testing::answerModal<FrmOption>([&openedIn](FrmOption& options) {
+        options.show();
+        QApplication::setActiveWindow(&options);
+        QApplication::processEvents();
+        openedIn << (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName()
+                                                            : QString());
+        options.ButTamam->click();
+    });
+    openOptions(nullptr, {});
+    ASSERT_EQ(openedIn.size(), 2);
+    for (const QString& control : openedIn) {
+        EXPECT_FALSE(control.isEmpty()) << "the window opens with the focus in a control";
+        EXPECT_NE(control, u"rtfText"_s) << "the window opens in the letterhead";
+    }
 }
 
 } // namespace

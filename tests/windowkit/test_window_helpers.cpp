@@ -1,15 +1,22 @@
-// Centring a window on the screen and selecting the active control's text.
+// Centring a window on the screen, selecting the active control's text, and the commands greyed
+// for an amount box that holds no number.
 
+#include "lang/dilmetni.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "windowkit/NumberBoxes.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/metnisec.h"
 #include "windowkit/SortedList.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -98,3 +105,58 @@ TEST(SortedList, FillingAtOnceOrdersAsAddingOneByOne)
         EXPECT_EQ(entriesOf(atOnce), entriesOf(oneByOne));
     }
 }
+
+namespace {
+
+// A save button greyed for an amount that is no number, reached by its access key (Alt+K) or by
+// Enter as the window's default: the number boxes' message, once, and the amount box given the
+// focus with its text selected. Greyed for an empty amount it says nothing; enabled, it saves.
+TEST(GreyedAmountCommands, AccessKeyAndEnterSayWhyTheCommandIsGreyed)
+{
+    QDialog window;
+    auto* amount = new QLineEdit(&window);
+    auto* note = new QLineEdit(&window);
+    note->move(0, 30);
+    auto* save = new QPushButton(QStringLiteral("&Kaydet"), &window);
+    save->move(0, 60);
+    save->setDefault(true);
+    int saved = 0;
+    QObject::connect(save, &QPushButton::clicked, [&] { ++saved; });
+    QObject::connect(amount, &QLineEdit::textChanged, [&] { save->setEnabled(!holdsUnreadAmount(*amount) && !amount->text().isEmpty()); });
+    sayWhyGreyedForAmount(*amount, {save});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    amount->setFocus();
+    QTest::keyClicks(amount, QStringLiteral("12,5,3"));
+    ASSERT_FALSE(save->isEnabled());
+    const struct {
+        const char* way;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } ways[] = {{"Alt+K", Qt::Key_K, Qt::AltModifier}, {"Enter", Qt::Key_Return, Qt::NoModifier}};
+    for (const auto& way : ways) {
+        note->setFocus();
+        QStringList asked;
+        ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& request) {
+            asked << request.text;
+            return int(ui::vbOK);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(way.key), way.modifiers);
+        QTest::qWait(20);
+        EXPECT_EQ(asked, QStringList{dilmetni(QStringLiteral("msgsayikutusu"))}) << way.way;
+        EXPECT_TRUE(amount->hasFocus()) << way.way;
+        EXPECT_EQ(amount->selectedText(), QStringLiteral("12,5,3")) << way.way;
+        EXPECT_EQ(note->text(), QString()) << way.way << " typed into the note";
+    }
+    amount->clear();
+    QTest::keyClick(amount, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(ui::testing::pendingAnswers(), 0) << "an empty amount is no refusal";
+    QTest::keyClicks(amount, QStringLiteral("12,50"));
+    QTest::keyClick(amount, Qt::Key_K, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(saved, 1);
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -92,6 +93,16 @@ const QAbstractSpinBox* dateOrTimeBoxOf(const QWidget* widget)
 
 // The property that marks the control at the head of a window's Tab order.
 constexpr char headOfTabOrderTag[] = "corvaneHeadOfTabOrder";
+// The property that marks a window's document box, and a window shown whose focus has not yet
+// come.
+constexpr char documentTag[] = "corvaneDocument";
+constexpr char openingTag[] = "corvaneOpening";
+
+bool isManyLineBox(const QWidget& widget)
+{
+    return qobject_cast<const QTextEdit*>(&widget) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(&widget) != nullptr;
+}
 
 // Whether the box a widget belongs to is the head of its window's Tab order among the entry
 // boxes: the first entry box the user sees from the control marked as the head of the order on.
@@ -136,6 +147,25 @@ void KeyboardFocus::markHeadOfTabOrder(QWidget& control)
             if (other->property(headOfTabOrderTag).toBool())
                 other->setProperty(headOfTabOrderTag, QVariant());
     control.setProperty(headOfTabOrderTag, true);
+}
+
+void KeyboardFocus::markDocument(QWidget& box)
+{
+    box.setProperty(documentTag, true);
+}
+
+bool KeyboardFocus::isDocument(const QWidget& box)
+{
+    return box.property(documentTag).toBool();
+}
+
+bool KeyboardFocus::takesTabAsCharacter(const QWidget& widget)
+{
+    if (const auto* text = qobject_cast<const QTextEdit*>(&widget))
+        return !text->isReadOnly() && !text->tabChangesFocus();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(&widget))
+        return !text->isReadOnly() && !text->tabChangesFocus();
+    return false;
 }
 
 void KeyboardFocus::takeKeyboardUnseen(QWidget& box)
@@ -186,19 +216,76 @@ bool KeyboardFocus::isEntryBox(const QWidget& widget)
 QWidget* KeyboardFocus::firstEntryBox(QWidget& window)
 {
     for (QWidget* at = window.nextInFocusChain(); at != nullptr && at != &window; at = at->nextInFocusChain())
-        if (takesTab(at, &window) && isEntryBox(*at) && isInView(*at))
+        if (takesTab(at, &window) && isEntryBox(*at) && isInView(*at) &&
+            (!takesTabAsCharacter(*at) || isDocument(*at)))
             return at;
     return nullptr;
 }
 
+bool KeyboardFocus::leftByControlTab(QWidget& box, const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    if ((held & Qt::ControlModifier) == 0 || (held & (Qt::AltModifier | Qt::MetaModifier)) != 0)
+        return false;
+    const bool backwards =
+        key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (held & Qt::ShiftModifier) != 0);
+    if (!backwards && key.key() != Qt::Key_Tab)
+        return false;
+    const QWidget* window = box.window();
+    for (QWidget* at = backwards ? box.previousInFocusChain() : box.nextInFocusChain();
+         at != nullptr && at != &box; at = backwards ? at->previousInFocusChain() : at->nextInFocusChain())
+        if (takesTab(at, window) && isInView(*at) && !box.isAncestorOf(at)) {
+            at->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return true;
+        }
+    return true; // no other control: the key types nothing either
+}
+
+bool KeyboardFocus::openedElsewhere(QWidget& box)
+{
+    if (!takesTabAsCharacter(box) || isDocument(box))
+        return false;
+    QWidget* window = box.window();
+    QWidget* opening = firstEntryBox(*window);
+    for (QWidget* at = window->nextInFocusChain(); opening == nullptr && at != nullptr && at != window;
+         at = at->nextInFocusChain())
+        if (takesTab(at, window) && isInView(*at) && !takesTabAsCharacter(*at))
+            opening = at;
+    if (opening == nullptr || opening == &box)
+        return false;
+    opening->setFocus(Qt::ActiveWindowFocusReason);
+    return true;
+}
+
 bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        // A window shown: the first focus it gives is its opening's.
+        if (auto* window = qobject_cast<QWidget*>(watched); window != nullptr && window->isWindow())
+            window->setProperty(openingTag, true);
+        return false;
+    }
+    if (event->type() == QEvent::Wheel) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget != nullptr && dateOrTimeBoxOf(widget) != nullptr;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* box = qobject_cast<QWidget*>(watched);
+        return box != nullptr && isManyLineBox(*box) &&
+               leftByControlTab(*box, static_cast<const QKeyEvent&>(*event));
+    }
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->isWindow())
         return false;
     const auto* focus = static_cast<QFocusEvent*>(event);
+    if (event->type() == QEvent::FocusIn && widget->window()->property(openingTag).toBool()) {
+        widget->window()->setProperty(openingTag, QVariant());
+        // The box's own focus events do not run: the window did not open in it.
+        if (openedElsewhere(*widget))
+            return true;
+    }
     if (event->type() == QEvent::FocusOut && focus->reason() == Qt::TabFocusReason)
         leftByTab_ = widget;
     if (event->type() == QEvent::FocusIn && focus->reason() == Qt::TabFocusReason) {

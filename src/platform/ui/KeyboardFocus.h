@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QKeyEvent;
 class QWidget;
 
 // The keyboard's focus as every window of the program keeps it, watched once for the whole
@@ -18,6 +19,16 @@ class QWidget;
 //   the grids, lists and buttons between the two are reached only by coming round): what is
 //   typed on after the last box would change the date unseen. The focus goes on to the control after it; the window's
 //   opening, Shift+Tab and the mouse still put the focus there.
+// - A many-line text box that takes Tab as a character (a rich-text box, where a tab is part of
+//   what is written) is left by Ctrl+Tab for the next control and by Ctrl+Shift+Tab for the one
+//   before, as in every editor; so is every other many-line box.
+// - No window opens with the focus in such a box, where a keyboard user would type into it
+//   before knowing how to leave it: the focus the window opens with goes instead to its first
+//   entry box the user sees (else to its first control Tab reaches). A window that is a document
+//   (the document editor) marks its box with `markDocument` and opens in it.
+// - The mouse wheel never steps a date or time box: turned over the box the keyboard is in (the
+//   record's date a window opens with), it would move the date unseen, and the window's rules
+//   would then refuse a date the user never touched. The box steps by its arrow keys alone.
 namespace ui {
 
 // Whether a focus lost goes to another control of the window, as the user leaves a box: not to a
@@ -42,12 +53,21 @@ public:
     // it only by coming round from the last control.
     static void markHeadOfTabOrder(QWidget& control);
 
+    // The window's document: a box the window opens with the focus in, though it takes Tab as a
+    // character.
+    static void markDocument(QWidget& box);
+    static bool isDocument(const QWidget& box);
+
+    // Whether the widget is a many-line text box that takes Tab as a character.
+    static bool takesTabAsCharacter(const QWidget& widget);
+
     // An entry box: a text, list, date or number box, check box or option button that takes
     // what is typed.
     static bool isEntryBox(const QWidget& widget);
 
-    // The first entry box of the window's focus chain that Tab can give the focus to and the
-    // user sees, or null.
+    // The entry box a window opens with: the first of its focus chain that Tab can give the
+    // focus to and the user sees, passing over a box that takes Tab as a character (the window's
+    // document excepted); null where there is none.
     static QWidget* firstEntryBox(QWidget& window);
 
 protected:
@@ -56,6 +76,11 @@ protected:
 private:
     KeyboardFocus() = default;
     void markFocus(QWidget* widget, bool focused);
+    // Ctrl+Tab or Ctrl+Shift+Tab in a many-line box: the focus goes on; false for any other key.
+    static bool leftByControlTab(QWidget& box, const QKeyEvent& key);
+    // The first focus of a window just shown, when it lands in a box that takes Tab as a
+    // character: the focus goes on to the window's first entry box; false where it stays.
+    static bool openedElsewhere(QWidget& box);
     QPointer<QWidget> leftByTab_; // the widget the focus last left by Tab
 };
 

@@ -183,6 +183,59 @@ TEST_F(AccessKeys, MenusCaptionsAndButtonsAnswerTheirTurkishLetters)
     EXPECT_EQ(name->text(), QString());
 }
 
+// One Turkish letter shared: Alt with it steps the focus from button to button, pressing none,
+// each press on to the next and round again; in an open menu the letter alone moves the highlight
+// between the items that share it, running neither, and Enter runs the one highlighted.
+TEST_F(AccessKeys, ALetterSharedByTwoControlsStepsBetweenThemAndRunsNeither)
+{
+    QMainWindow window;
+    QMenu* file = window.menuBar()->addMenu(u"&Dosya"_s);
+    int imported = 0;
+    int forwarded = 0;
+    QObject::connect(file->addAction(u"&İçe aktar"_s), &QAction::triggered, [&] { ++imported; });
+    QObject::connect(file->addAction(u"&Yazdır"_s), &QAction::triggered, [] {});
+    QObject::connect(file->addAction(u"&ileri gönder"_s), &QAction::triggered, [&] { ++forwarded; });
+    auto* page = new QWidget;
+    window.setCentralWidget(page);
+    auto* box = new QLineEdit(page);
+    auto* next = new QPushButton(u"&İleri"_s, page);
+    next->move(0, 40);
+    auto* cancel = new QPushButton(u"&iptal"_s, page);
+    cancel->move(0, 80);
+    int pressed = 0;
+    for (QPushButton* button : {next, cancel})
+        QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    box->setFocus();
+    QWidget* const steps[] = {next, cancel, next};
+    for (QWidget* expected : steps) {
+        press(QApplication::focusWidget(), smallDottedI, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+    }
+    QTest::qWait(300); // a button pressed by its key is released after a moment
+    EXPECT_EQ(pressed, 0) << "a shared letter presses no button";
+    EXPECT_EQ(box->text(), QString()) << "the key typed nothing";
+
+    press(QApplication::focusWidget(), TurkishKey{"d", Qt::Key_D, u"d"_s}, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }, 1000));
+    // The highlight on "&Yazdır", of another letter.
+    QTest::keyClick(file, Qt::Key_Down);
+    ASSERT_EQ(file->activeAction() != nullptr ? file->activeAction()->text() : QString(), u"&Yazdır"_s);
+    press(file, smallDottedI, Qt::NoModifier);
+    EXPECT_EQ(file->activeAction() != nullptr ? file->activeAction()->text() : QString(), u"&İçe aktar"_s);
+    press(file, capitalDottedI, Qt::ShiftModifier);
+    EXPECT_EQ(file->activeAction() != nullptr ? file->activeAction()->text() : QString(), u"&ileri gönder"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(imported + forwarded, 0) << "a letter two items share runs neither";
+    EXPECT_TRUE(file->isVisible());
+    QTest::keyClick(file, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return forwarded == 1; }, 1000));
+    EXPECT_EQ(imported, 0);
+}
+
 // Where no access key has a Turkish letter, Alt+i on a keyboard without Turkish letters reaches
 // "&Insert" as Qt matches it.
 TEST_F(AccessKeys, AnEnglishAccessKeyOfIStillAnswersAltI)

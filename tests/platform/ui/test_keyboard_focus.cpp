@@ -1,6 +1,7 @@
 // Tab and Shift+Tab never leave the focus in a control the user cannot see (one parked outside
 // its panel's view, one covered whole by a control in front of it): the focus goes on the way
-// the key went, to the next control the user sees, Shift+Tab backwards and Tab forwards.
+// the key went, to the next control the user sees, Shift+Tab backwards and Tab forwards. A box
+// that takes Tab as a character is left by Ctrl+Tab and Ctrl+Shift+Tab, and no window opens in one.
 
 #include "platform/ui/KeyboardFocus.h"
 
@@ -8,7 +9,11 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,3 +156,134 @@ TEST(ComingRoundThroughAList, TabPassesTheDateAfterTheListWhereverTheHeadIsMarke
 }
 
 } // namespace
+
+namespace {
+
+// A window whose Tab order begins with a many-line box that takes Tab as a character (a letter's
+// text), then a one-line box, a box that leaves by Tab and a button.
+struct DocumentWindow {
+    QWidget window;
+    QTextEdit* letter = new QTextEdit(&window);
+    QLineEdit* name = new QLineEdit(&window);
+    QPlainTextEdit* note = new QPlainTextEdit(&window);
+    QPushButton* ok = new QPushButton(QStringLiteral("OK"), &window);
+
+    DocumentWindow()
+    {
+        ui::KeyboardFocus::install();
+        letter->setGeometry(0, 0, 200, 80);
+        name->setGeometry(0, 90, 200, 20);
+        note->setGeometry(0, 120, 200, 60);
+        ok->setGeometry(0, 190, 80, 24);
+        QWidget::setTabOrder(letter, name);
+        QWidget::setTabOrder(name, note);
+        QWidget::setTabOrder(note, ok);
+        window.resize(220, 220);
+    }
+
+    void showActive()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// Tab types a tab character into a box that takes it; Ctrl+Tab leaves the box for the next
+// control and Ctrl+Shift+Tab (as the keyboard sends it: Backtab, or Tab with Shift) for the one
+// before, typing nothing; a box that leaves by Tab is left by Ctrl+Tab too.
+TEST(ManyLineBoxes, CtrlTabAndCtrlShiftTabLeaveABoxThatTakesTabAsACharacter)
+{
+    DocumentWindow shown;
+    shown.showActive();
+    shown.name->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), shown.letter) << "Shift+Tab reaches the letter";
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dear"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), shown.letter) << "Tab is the letter's own character";
+    EXPECT_EQ(shown.letter->toPlainText(), QStringLiteral("Dear\t"));
+
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* from;
+        QWidget* to;
+    } cases[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, shown.letter, shown.name},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, shown.letter, shown.ok},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, shown.letter, shown.ok},
+        {Qt::Key_Tab, Qt::ControlModifier, shown.note, shown.ok},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, shown.note, shown.name},
+    };
+    for (const auto& c : cases) {
+        c.from->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(c.key), c.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), c.to)
+            << c.from->metaObject()->className() << " key " << c.key << " modifiers " << int(c.modifiers);
+    }
+    EXPECT_EQ(shown.letter->toPlainText(), QStringLiteral("Dear\t")) << "no key typed into the letter";
+    EXPECT_EQ(shown.note->toPlainText(), QString());
+}
+
+// A window opens with the focus in its first entry box that does not take Tab as a character,
+// not in the letter its Tab order begins with; a window that is the document opens in it.
+TEST(ManyLineBoxes, NoWindowOpensInABoxThatTakesTabUnlessItIsTheWindowsDocument)
+{
+    {
+        DocumentWindow shown;
+        shown.showActive();
+        EXPECT_EQ(QApplication::focusWidget(), shown.name) << "the window opens in the first other entry box";
+        // Coming back to the window later keeps where the user was, the letter too.
+        shown.letter->setFocus(Qt::MouseFocusReason);
+        shown.window.hide();
+        QApplication::processEvents();
+    }
+    {
+        // The letter the window gives the focus to before it opens: still not there.
+        DocumentWindow shown;
+        shown.letter->setFocus();
+        shown.showActive();
+        EXPECT_EQ(QApplication::focusWidget(), shown.name);
+    }
+    {
+        DocumentWindow shown;
+        ui::KeyboardFocus::markDocument(*shown.letter);
+        shown.showActive();
+        EXPECT_EQ(QApplication::focusWidget(), shown.letter) << "the document's window opens in it";
+    }
+    {
+        // A box that leaves by Tab is no trap: the window may open in it.
+        DocumentWindow shown;
+        shown.letter->setTabChangesFocus(true);
+        shown.showActive();
+        EXPECT_EQ(QApplication::focusWidget(), shown.letter);
+    }
+}
+
+// The mouse wheel turned over a date box, the keyboard in it or not, steps no part of it: the
+// date stays as the user left it.
+TEST(DateBoxes, TheMouseWheelStepsNoDate)
+{
+    ui::KeyboardFocus::install();
+    QWidget window;
+    auto* date = new QDateEdit(QDate(2024, 6, 15), &window);
+    date->setGeometry(0, 0, 120, 24);
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(0, 30, 120, 24);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    for (QWidget* focus : {static_cast<QWidget*>(date), static_cast<QWidget*>(other)})
+        for (const int turn : {120, -120, 360}) {
+            focus->setFocus(Qt::OtherFocusReason);
+            const QPointF at(date->width() / 4.0, date->height() / 2.0);
+            QWheelEvent wheel(at, date->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(date, &wheel);
+            EXPECT_EQ(date->date(), QDate(2024, 6, 15)) << "turned " << turn;
+        }
+}

@@ -25,16 +25,14 @@ int fieldRoom(const QComboBox* box)
     return field.width() - 4;
 }
 
-// Whether the box shows its text from its first letter: a text that fits shows whole; a longer one
-// is shown from its start when the cursor stands at its start.
-bool showsItsStart(const QLineEdit* box)
-{
-    const QMargins margins = box->textMargins();
-    const int room = box->contentsRect().width() - margins.left() - margins.right() - 5;
-    return box->fontMetrics().horizontalAdvance(box->displayText()) <= room || box->cursorPosition() == 0;
-}
-
 } // namespace
+
+bool showsItsStart(const QLineEdit& box)
+{
+    const QMargins margins = box.textMargins();
+    const int room = box.contentsRect().width() - margins.left() - margins.right() - 5;
+    return box.fontMetrics().horizontalAdvance(box.displayText()) <= room || box.cursorPosition() == 0;
+}
 
 QStringList boxesShowingTheirEnd(QWidget& window, const QString& longText)
 {
@@ -48,7 +46,7 @@ QStringList boxesShowingTheirEnd(QWidget& window, const QString& longText)
             continue;
         if (box->text().isEmpty())
             empty << box;
-        else if (!showsItsStart(box))
+        else if (!showsItsStart(*box))
             faults << QStringLiteral("%1 \"%2\" as the window fills it shows its end")
                           .arg(box->objectName(), box->text());
     }
@@ -57,7 +55,7 @@ QStringList boxesShowingTheirEnd(QWidget& window, const QString& longText)
             !box->inputMask().isEmpty())
             continue;
         box->setText(longText);
-        if (!showsItsStart(box))
+        if (!showsItsStart(*box))
             faults
                 << QStringLiteral("%1 filled with \"%2\" shows its end").arg(box->objectName(), box->text());
     }

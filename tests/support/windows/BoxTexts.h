@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 // Drop-down lists and combo boxes as a user sees them at the window's size, in the fonts the
@@ -17,5 +18,9 @@ QStringList narrowBoxes(const QWidget& window);
 // as the window filled it, then each one it left empty filled by the program with `longText`
 // (its own limit of length kept), as a window fills a box with a name it looks up.
 QStringList boxesShowingTheirEnd(QWidget& window, const QString& longText);
+
+// Whether a one-line box shows its text from its first letter: a text that fits shows whole; a
+// longer one is shown from its start when the cursor stands at its start.
+bool showsItsStart(const QLineEdit& box);
 
 } // namespace windowtest
