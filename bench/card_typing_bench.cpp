@@ -1,10 +1,11 @@
 // Typing in the card's name box as the registry grows: a registry of BENCH_PERSONS persons
 // (10,000, 100,000 or 1,000,000; default 100,000), a fifth of whom begin with "A" ("Ali" and
 // "Ayşe"), a tenth with "Ay". Each keystroke is timed as the user waits for it: the text set,
-// the name box's key handler, the lookup of the next timer tick and the paints it asked for
-// delivered, the window shown on the screen. What the list does afterwards while the event loop
-// is idle is let run outside the timing before the next keystroke, its longest turn a counter
-// (a key typed meanwhile waits at most that long).
+// the name box's key handler, the lookup of the next timer tick, and the event loop run until
+// the box and the list (or the card under a closed list) have painted, the window shown on the
+// screen. What the list does afterwards while the event loop is idle is let run outside the
+// timing before the next keystroke, its longest turn a counter (a key typed meanwhile waits at
+// most that long).
 //
 //   FirstLetter   "a" typed into the empty box
 //   SecondLetter  "ay" from the list of "a"
@@ -32,6 +33,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSet>
+#include <algorithm>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -54,11 +57,38 @@ const benchfixtures::ClinicFolder clinic = [] {
     return folder;
 }();
 
-// The paints and layouts the keystroke asked for, delivered as the event loop delivers them,
-// timers left for later.
-void deliverPaints()
+// Notes the paints of the widgets it watches.
+class PaintWatch : public QObject {
+public:
+    void watch(QWidget& widget) { widget.installEventFilter(this); }
+    void forget() { painted_.clear(); }
+    bool painted(const QWidget& widget) const { return painted_.contains(&widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_.insert(watched);
+        return false;
+    }
+
+private:
+    QSet<const QObject*> painted_;
+};
+
+// Runs the event loop as it runs after a keystroke until each of the widgets has painted: the
+// layouts and paints the keystroke asked for, and whatever the event loop takes up before them.
+void untilPainted(const PaintWatch& watch, std::initializer_list<const QWidget*> widgets)
 {
-    QCoreApplication::sendPostedEvents();
+    QElapsedTimer waited;
+    waited.start();
+    const auto allPainted = [&] {
+        return std::all_of(widgets.begin(), widgets.end(), [&](const QWidget* w) { return watch.painted(*w); });
+    };
+    while (!allPainted() && waited.elapsed() < 2000) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
 }
 
 // Lets the event loop run what the list left for idle moments; returns the longest turn, in
@@ -78,14 +108,25 @@ double runIdleWork()
     return longest;
 }
 
-// One keystroke: the box's text as typed, its key handler and the next tick's lookup, painted.
+// One keystroke: the box's text as typed, its key handler and the next tick's lookup, until
+// the box and the list (or, the list closed, the card under it) have painted.
 int keystroke(const QString& text)
 {
+    static PaintWatch& watch = [] () -> PaintWatch& {
+        auto* made = new PaintWatch;
+        made->setParent(&mainWindow());
+        made->watch(*mainWindow().Txtİsim);
+        made->watch(*mainWindow().Lstdat->viewport());
+        made->watch(*mainWindow().Lstdat->parentWidget());
+        return *made;
+    }();
     FrmMain& main = mainWindow();
+    watch.forget();
     main.Txtİsim->setText(text);
     main.Txtİsim_KeyUp();
     main.Timer1_Timer();
-    deliverPaints();
+    const QWidget* list = main.Lstdat->isVisible() ? main.Lstdat->viewport() : main.Lstdat->parentWidget();
+    untilPainted(watch, {main.Txtİsim, list});
     return main.Lstdat->isVisible() ? int(main.Lstdat->count()) : 0;
 }
 
@@ -158,10 +199,12 @@ void showScreenful(benchmark::State& state, const char* from, const char* to)
     benchfixtures::RawConnection raw(clinic.dataFile("Personal.mdb"));
     sqlite3_stmt* rows =
         raw.prepare("SELECT Name FROM IDCard WHERE Name >= ? AND Name < ? ORDER BY Name LIMIT 8");
-    QListWidget list(&mainWindow());
+    QListWidget list(mainWindow().Lstdat->parentWidget());
     list.setGeometry(mainWindow().Lstdat->geometry());
     list.show();
-    deliverPaints();
+    PaintWatch watch;
+    watch.watch(*list.viewport());
+    untilPainted(watch, {list.viewport()});
     for (auto _ : state) {
         QStringList names;
         sqlite3_bind_text(rows, 1, from, -1, SQLITE_STATIC);
@@ -170,10 +213,11 @@ void showScreenful(benchmark::State& state, const char* from, const char* to)
             names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
                                        sqlite3_column_bytes(rows, 0));
         sqlite3_reset(rows);
+        watch.forget();
         list.clear();
         list.addItems(names);
         list.raise();
-        deliverPaints();
+        untilPainted(watch, {list.viewport()});
     }
     sqlite3_finalize(rows);
 }
@@ -189,17 +233,23 @@ void BM_Floor_SecondLetter(benchmark::State& state)
 // Emptying the box on the bare list: the list cleared and hidden.
 void BM_Floor_Erased(benchmark::State& state)
 {
-    QListWidget list(&mainWindow());
-    list.show();
+    QWidget& card = *mainWindow().Lstdat->parentWidget();
+    QListWidget list(&card);
+    list.setGeometry(mainWindow().Lstdat->geometry());
+    PaintWatch watch;
+    watch.watch(*list.viewport());
+    watch.watch(card);
     for (auto _ : state) {
         state.PauseTiming();
         list.addItems(QStringList(8, QStringLiteral("Ali Yılmaz 1")));
         list.show();
-        deliverPaints();
+        list.raise();
+        untilPainted(watch, {list.viewport()});
+        watch.forget();
         state.ResumeTiming();
         list.clear();
         list.hide();
-        deliverPaints();
+        untilPainted(watch, {&card});
     }
 }
 
