@@ -78,7 +78,7 @@ private:
 
 // Runs the event loop as it runs after a keystroke until each of the widgets has painted: the
 // layouts and paints the keystroke asked for, and whatever the event loop takes up before them.
-void untilPainted(const PaintWatch& watch, std::initializer_list<const QWidget*> widgets)
+bool untilPainted(const PaintWatch& watch, std::initializer_list<const QWidget*> widgets)
 {
     QElapsedTimer waited;
     waited.start();
@@ -89,6 +89,7 @@ void untilPainted(const PaintWatch& watch, std::initializer_list<const QWidget*>
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
+    return allPainted();
 }
 
 // Lets the event loop run what the list left for idle moments; returns the longest turn, in
@@ -126,7 +127,8 @@ int keystroke(const QString& text)
     main.Txtİsim_KeyUp();
     main.Timer1_Timer();
     const QWidget* list = main.Lstdat->isVisible() ? main.Lstdat->viewport() : main.Lstdat->parentWidget();
-    untilPainted(watch, {main.Txtİsim, list});
+    if (!untilPainted(watch, {main.Txtİsim, list}))
+        return -1;
     return main.Lstdat->isVisible() ? int(main.Lstdat->count()) : 0;
 }
 
@@ -136,14 +138,17 @@ void typeFrom(benchmark::State& state, const QString& before, const QString& typ
     double longestIdle = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        keystroke(QString());
+        if (!main.Txtİsim->text().isEmpty())
+            keystroke(QString());
         if (!before.isEmpty())
             keystroke(before);
         runIdleWork();
         state.ResumeTiming();
         const int shown = keystroke(typed);
         state.PauseTiming();
-        if ((shown > 0) != listShown)
+        if (shown < 0)
+            state.SkipWithError("the keystroke was not painted");
+        else if ((shown > 0) != listShown)
             state.SkipWithError("the list is not as the keystroke leaves it");
         longestIdle = std::max(longestIdle, runIdleWork());
         state.ResumeTiming();
