@@ -4,12 +4,14 @@
 // the name box's key handler, the lookup of the next timer tick, and the event loop run until
 // the box and the list (or the card under a closed list) have painted, the window shown on the
 // screen. What the list does afterwards while the event loop is idle is let run outside the
-// timing before the next keystroke, its longest turn a counter (a key typed meanwhile waits at
-// most that long).
+// timing before the next keystroke: its longest turn is a counter (a key typed meanwhile waits
+// at most that long), the time of all its turns another.
 //
 //   FirstLetter   "a" typed into the empty box
 //   SecondLetter  "ay" from the list of "a"
 //   Erased        the box emptied from the list of "a" (the list closed)
+//   PageDownBeforeIdle, EndBeforeIdle  Page Down or End in the list of "a" at once after it
+//                 shows, before the event loop has been idle (the highlight in the list)
 //
 // Each beside BM_Raw_* (the names of the stretch read straight on SQLite into texts, what
 // reading every name at once cannot go below) and BM_Floor_* (the first screenful of the
@@ -31,6 +33,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
@@ -93,8 +96,8 @@ bool untilPainted(const PaintWatch& watch, std::initializer_list<const QWidget*>
 }
 
 // Lets the event loop run what the list left for idle moments; returns the longest turn, in
-// milliseconds.
-double runIdleWork()
+// milliseconds, and adds the time of all of them to `total`.
+double runIdleWork(double* total = nullptr)
 {
     double longest = 0;
     // Idle once a few turns in a row find next to nothing to do.
@@ -104,6 +107,8 @@ double runIdleWork()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         longest = std::max(longest, ms);
+        if (total != nullptr)
+            *total += ms;
         quiet = ms < 0.1 ? quiet + 1 : 0;
     }
     return longest;
@@ -136,6 +141,7 @@ void typeFrom(benchmark::State& state, const QString& before, const QString& typ
 {
     FrmMain& main = mainWindow();
     double longestIdle = 0;
+    double idleTotal = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (!main.Txtİsim->text().isEmpty())
@@ -150,10 +156,11 @@ void typeFrom(benchmark::State& state, const QString& before, const QString& typ
             state.SkipWithError("the keystroke was not painted");
         else if ((shown > 0) != listShown)
             state.SkipWithError("the list is not as the keystroke leaves it");
-        longestIdle = std::max(longestIdle, runIdleWork());
+        longestIdle = std::max(longestIdle, runIdleWork(&idleTotal));
         state.ResumeTiming();
     }
     state.counters["idle_turn_ms"] = longestIdle;
+    state.counters["idle_ms"] = idleTotal / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     main.Yeni();
 }
 
@@ -168,6 +175,44 @@ void BM_App_SecondLetter(benchmark::State& state)
 void BM_App_Erased(benchmark::State& state)
 {
     typeFrom(state, QStringLiteral("a"), QString(), false);
+}
+
+// A key of the find list pressed in the name box at once after the first letter's list shows,
+// before the event loop has been idle: the highlight moved and painted.
+void pressInTheList(benchmark::State& state, Qt::Key key)
+{
+    FrmMain& main = mainWindow();
+    PaintWatch watch;
+    watch.watch(*main.Lstdat->viewport());
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!main.Txtİsim->text().isEmpty())
+            keystroke(QString());
+        runIdleWork();
+        keystroke(QStringLiteral("a"));
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(main.Txtİsim, &down);
+        watch.forget();
+        state.ResumeTiming();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(main.Txtİsim, &press);
+        const bool painted = untilPainted(watch, {main.Lstdat->viewport()});
+        state.PauseTiming();
+        if (!painted || main.Lstdat->currentRow() <= 0)
+            state.SkipWithError("the highlight did not move");
+        runIdleWork();
+        state.ResumeTiming();
+    }
+    main.Yeni();
+}
+
+void BM_App_EndBeforeIdle(benchmark::State& state)
+{
+    pressInTheList(state, Qt::Key_End);
+}
+void BM_App_PageDownBeforeIdle(benchmark::State& state)
+{
+    pressInTheList(state, Qt::Key_PageDown);
 }
 
 // Every name of the stretch read on SQLite into texts.
@@ -266,6 +311,8 @@ BENCHMARK(BM_Raw_SecondLetter)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_Floor_SecondLetter)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_App_Erased)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_Floor_Erased)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_App_PageDownBeforeIdle)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_App_EndBeforeIdle)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // Keeps the medians of this size in the growth file and prints the growth from the next
 // smaller size recorded there.
