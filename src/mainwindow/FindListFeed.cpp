@@ -70,14 +70,14 @@ void FindListFeed::add(const NameSlice& slice)
     }
 }
 
-void FindListFeed::readSlice()
+void FindListFeed::readSlice(int limit)
 {
     if (complete_)
         return;
     // A slice that cannot be read ends the reading: the list keeps the names read so far.
     bool read = false;
     ignoringFailure([&] {
-        add(namesBeginningWith(typed_, matching_, last_, laterSlice));
+        add(namesBeginningWith(typed_, matching_, last_, limit));
         read = true;
     });
     if (!read)
@@ -86,6 +86,9 @@ void FindListFeed::readSlice()
 
 void FindListFeed::reach(int rows)
 {
-    while (!complete_ && (rows < 0 || list_.count() < rows))
+    // Every name left is read in one pass, not slice by slice.
+    if (rows < 0)
+        readSlice(-1);
+    while (!complete_ && list_.count() < rows)
         readSlice();
 }

@@ -38,7 +38,8 @@ public:
 
 private:
     void add(const NameSlice& slice);
-    void readSlice();
+    // Reads the next `limit` rows of the index, every one left where `limit` is below 0.
+    void readSlice(int limit = laterSlice);
     void stop();
 
     QListWidget& list_;
