@@ -55,6 +55,15 @@ public:
         }
     }
 
+    // Each benchmark's time per iteration (the median when runs are repeated): wall, then processor.
+    std::map<std::string, std::pair<double, double>> timesByName() const
+    {
+        std::map<std::string, std::pair<double, double>> times;
+        for (const auto& [name, time] : times_)
+            times[name] = {time.wall, time.cpu};
+        return times;
+    }
+
 private:
     struct Times {
         double wall = 0;

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QSet>
 
+class FindListFeed;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -329,6 +330,7 @@ private:
     void connectCardEvents();
     void fillFindList(NameMatching matching);
     void fitFindList();
+    FindListFeed& findFeed();
     bool findListKey(const QKeyEvent& key);
     void browse(BrowseDirection direction);
     // Stores the card's row under `name` (a new row when none has it) in one transaction. For a
@@ -347,6 +349,7 @@ private:
     bool lookupPending_ = false;
     // The find list's width as the layout places it, which a long name widens it beyond.
     int findListWidth_ = 0;
+    FindListFeed* findFeed_ = nullptr;
     QLabel* statusDate_ = nullptr;
     QLabel* statusTime_ = nullptr;
 

@@ -4,6 +4,7 @@
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/FindListFeed.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ListBoxWidth.h"
 #include "platform/runtime/DateText.h"
@@ -55,16 +56,28 @@ void FrmMain::Timer1_Timer()
         Lstdat->raise();
 }
 
+FindListFeed& FrmMain::findFeed()
+{
+    if (findFeed_ == nullptr)
+        findFeed_ = new FindListFeed(*Lstdat, [this] {
+            if (!Lstdat->isHidden())
+                fitFindList();
+        });
+    return *findFeed_;
+}
+
 void FrmMain::fitFindList()
 {
     // As many whole rows as it holds names, up to eight, in the font it shows them in.
     const int rows = std::clamp(int(Lstdat->count()), 1, listRowsShown);
     const int rowHeight = Lstdat->count() > 0 ? Lstdat->sizeHintForRow(0) : Lstdat->fontMetrics().height();
     // As wide as the layout makes it, or as its longest name needs beside the scroll bar, as far
-    // as the card's strip reaches.
+    // as the card's strip reaches. The names are measured as they are read, so a name read
+    // later while the event loop is idle widens the list again.
     if (findListWidth_ == 0)
         findListWidth_ = Lstdat->width();
-    const int needed = controls::widthForItsEntries(*Lstdat, Lstdat->count() > listRowsShown);
+    const int needed =
+        controls::widthForEntryOf(*Lstdat, findFeed().widestName(), Lstdat->count() > listRowsShown);
     const int room = Lstdat->parentWidget()->width() - Lstdat->x();
     const int width = std::max(findListWidth_, std::min(needed, room));
     Lstdat->resize(width, rows * rowHeight + 2 * Lstdat->frameWidth());
@@ -75,15 +88,16 @@ bool FrmMain::findListKey(const QKeyEvent& key)
     // The name box keeps the focus while the list shows: Down and Up move the highlight
     // through the names, Page Down and Page Up by the rows the list shows, Home and End (once
     // the highlight is in the list; before, they move in the typed name) to the first and the
-    // last name; Enter loads the highlighted person, Esc closes the list.
+    // last name; Enter loads the highlighted person, Esc closes the list. The names not read
+    // yet are read as far as the highlight goes (to End, all of them).
     if (Lstdat->isHidden() || Lstdat->count() == 0)
         return false;
     const int row = Lstdat->currentRow();
-    const int last = int(Lstdat->count()) - 1;
     const int page = std::max(1, std::min(int(Lstdat->count()), listRowsShown) - 1);
     switch (key.key()) {
     case Qt::Key_PageDown:
-        Lstdat->setCurrentRow(std::min(std::max(row, 0) + page, last));
+        findFeed().reach(std::max(row, 0) + page + 1);
+        Lstdat->setCurrentRow(std::min(std::max(row, 0) + page, int(Lstdat->count()) - 1));
         return true;
     case Qt::Key_PageUp:
         Lstdat->setCurrentRow(std::max(row - page, 0));
@@ -92,9 +106,12 @@ bool FrmMain::findListKey(const QKeyEvent& key)
     case Qt::Key_End:
         if (row < 0)
             return false;
-        Lstdat->setCurrentRow(key.key() == Qt::Key_Home ? 0 : last);
+        if (key.key() == Qt::Key_End)
+            findFeed().reach(-1);
+        Lstdat->setCurrentRow(key.key() == Qt::Key_Home ? 0 : int(Lstdat->count()) - 1);
         return true;
     case Qt::Key_Down:
+        findFeed().reach(row + 2);
         Lstdat->setCurrentRow(std::min(row + 1, int(Lstdat->count()) - 1));
         return true;
     case Qt::Key_Up:
@@ -130,9 +147,8 @@ void FrmMain::fillFindList(NameMatching matching)
         Lstdat->clear();
         return;
     }
-    const QStringList names = namesBeginningWith(Txtİsim->text(), matching);
-    Lstdat->clear();
-    Lstdat->addItems(names);
+    // The first names at once, the rest as the list is idle, scrolled or stepped through.
+    findFeed().start(Txtİsim->text(), matching);
 }
 
 void FrmMain::Lstdat_Click(const QString& name)

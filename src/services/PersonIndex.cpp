@@ -83,28 +83,43 @@ QString matchingForm(const QString& text, NameMatching matching)
 
 QStringList namesBeginningWith(const QString& typed, NameMatching matching)
 {
-    QStringList names;
+    return namesBeginningWith(typed, matching, QString(), -1).names;
+}
+
+NameSlice namesBeginningWith(const QString& typed, NameMatching matching, const QString& after, int limit)
+{
+    NameSlice slice;
+    slice.complete = true;
     if (typed.isEmpty())
-        return names;
+        return slice;
     const QString wanted = matchingForm(typed, matching);
     // The names whose letters begin as the typed ones stand together in the index, from the
-    // typed text itself on.
+    // typed text itself on; the index's names are unique, so a slice goes on after the last
+    // name of the one before.
     const QString end = stretchEnd(typed);
     // Read in one forward pass through the database's own connection, each name made a text
     // only once; a hidden person's mark is compared as stored.
     const bool lockClosed = isHiddenLockClosed();
     const QByteArray mark = hiddenMark().toUtf8();
-    dao::RowReader rows(dbPersonal,
-                        QStringLiteral("SELECT Name, \"Key\" FROM IDCard WHERE Name >= ? AND Name < ? ORDER BY Name"),
-                        {dao::Value(typed), dao::Value(end)}, dao::RowReader::Through::DatabaseConnection);
+    const QString sql = after.isEmpty()
+                            ? QStringLiteral("SELECT Name, \"Key\" FROM IDCard WHERE Name >= ? AND Name < ? "
+                                             "ORDER BY Name LIMIT ?")
+                            : QStringLiteral("SELECT Name, \"Key\" FROM IDCard WHERE Name > ? AND Name < ? "
+                                             "ORDER BY Name LIMIT ?");
+    dao::RowReader rows(dbPersonal, sql,
+                        {dao::Value(after.isEmpty() ? typed : after), dao::Value(end), dao::Value(limit)},
+                        dao::RowReader::Through::DatabaseConnection);
+    int read = 0;
     while (rows.next()) {
-        if (lockClosed && rows.utf8(1) == QByteArrayView(mark))
-            continue;
+        ++read;
         QString name = QString::fromUtf8(rows.utf8(0));
-        if (beginsWith(name, wanted, typed.size(), matching))
-            names.append(std::move(name));
+        const bool hidden = lockClosed && rows.utf8(1) == QByteArrayView(mark);
+        if (!hidden && beginsWith(name, wanted, typed.size(), matching))
+            slice.names.append(name);
+        slice.last = std::move(name);
     }
-    return names;
+    slice.complete = limit < 0 || read < limit;
+    return slice;
 }
 
 BrowseStep browsePerson(const QString& from, BrowseDirection direction)

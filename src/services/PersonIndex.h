@@ -26,6 +26,17 @@ QString matchingForm(const QString& text, NameMatching matching);
 // read as `typed` under `matching`. Empty for an empty text.
 QStringList namesBeginningWith(const QString& typed, NameMatching matching);
 
+// A stretch of those names read a slice at a time, so that a list of many thousands shows its
+// first rows at once: the names after `after` (from the first on where it is empty), at most
+// `limit` rows of the index read. Each slice is a query of its own, so no reading is left open
+// between slices and a person saved meanwhile at another workstation is met where it sorts.
+struct NameSlice {
+    QStringList names;
+    QString last;          // the last name of the index read, where the next slice starts after
+    bool complete = false; // no name of the stretch is left after this slice
+};
+NameSlice namesBeginningWith(const QString& typed, NameMatching matching, const QString& after, int limit);
+
 enum class BrowseDirection { Previous, Next };
 
 struct BrowseStep {

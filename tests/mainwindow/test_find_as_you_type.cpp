@@ -4,7 +4,9 @@
 
 #include "CardTestSupport.h"
 #include "MainWindowTestSupport.h"
+#include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
+#include "platform/dao/Transaction.h"
 #include "services/ChangeSnapshots.h"
 #include "services/HiddenLock.h"
 #include "services/WorkstationSlots.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -389,6 +392,102 @@ TEST_F(FindAsYouType, ALongNamePickedShowsFromItsFirstLetterInTheBoxThatKeepsThe
         EXPECT_EQ(main->Txtİsim->cursorPosition(), 0)
             << (byClick ? "a click" : "Enter") << ": the box shows the name's end";
     }
+}
+
+// A registry where one letter finds thousands of names: "Bora 0000" to "Bora 4199" and, last
+// in name order, a long one.
+class LongFindList : public FindAsYouType {
+protected:
+    void SetUp() override
+    {
+        FindAsYouType::SetUp();
+        dao::Transaction work(dbPersonal);
+        for (int i = 0; i < boras; ++i)
+            addPerson(QStringLiteral("Bora %1").arg(i, 4, 10, QLatin1Char('0')), {{"Year of Birth", "1970"}});
+        addPerson(longName, {{"Year of Birth", "1970"}});
+        work.Commit();
+    }
+
+    // Lets the event loop run until it has nothing left to do.
+    static void idle()
+    {
+        for (int turn = 0; turn < 50; ++turn)
+            QTest::qWait(5);
+    }
+
+    static constexpr int boras = 4200;
+    const QString longName = QStringLiteral("Bora Çağlayan Öztürkoğlu Karaosmanoğlu");
+};
+
+// The list shows at once; its later names join while the event loop is idle, every one in
+// order and once, and the long name far down widens the list when it joins. End, Page Down and
+// Down reach names not read yet, and Enter loads the one reached.
+TEST_F(LongFindList, ThousandsOfNamesShowAtOnceAndTheKeysReachTheLastOfThem)
+{
+    const int laidOut = main->Lstdat->width();
+    typeText(main->Txtİsim, QStringLiteral("bo"));
+    main->Timer1_Timer();
+    ASSERT_FALSE(main->Lstdat->isHidden());
+    QTest::keyClick(main->Txtİsim, Qt::Key_Down);
+    for (int page = 0; page < 10; ++page)
+        QTest::keyClick(main->Txtİsim, Qt::Key_PageDown);
+    EXPECT_EQ(main->Lstdat->currentRow(), 70);
+    EXPECT_EQ(main->Lstdat->currentItem()->text(), QStringLiteral("Bora 0070"));
+    QTest::keyClick(main->Txtİsim, Qt::Key_End);
+    EXPECT_EQ(main->Lstdat->currentItem()->text(), longName);
+    EXPECT_EQ(main->Lstdat->count(), boras + 1);
+
+    idle();
+    QStringList expected;
+    for (int i = 0; i < boras; ++i)
+        expected << QStringLiteral("Bora %1").arg(i, 4, 10, QLatin1Char('0'));
+    expected << longName;
+    EXPECT_EQ(listed(), expected);
+    EXPECT_GT(main->Lstdat->width(), laidOut) << "the long name far down widened the list";
+    EXPECT_GE(main->Lstdat->width(), main->Lstdat->fontMetrics().horizontalAdvance(longName) +
+                                         main->Lstdat->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    QTest::keyClick(main->Txtİsim, Qt::Key_Return);
+    EXPECT_EQ(main->Txtİsim->text(), longName);
+}
+
+// The names join as the list is scrolled down to them, before the event loop is idle.
+TEST_F(LongFindList, ScrolledToItsEndTheListReadsOn)
+{
+    typeText(main->Txtİsim, QStringLiteral("Bo"));
+    main->Timer1_Timer();
+    const int shown = int(main->Lstdat->count());
+    // Laid out as the event loop lays out the list it shows, and its scroll bar dragged down.
+    main->Lstdat->doItemsLayout();
+    ASSERT_GT(main->Lstdat->verticalScrollBar()->maximum(), 0);
+    main->Lstdat->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_GT(main->Lstdat->count(), shown);
+    EXPECT_EQ(main->Lstdat->item(shown)->text(), QStringLiteral("Bora %1").arg(shown, 4, 10, QLatin1Char('0')));
+}
+
+// Another letter, or the name box emptied, before the names of the first letters have all
+// joined: the list then holds the new letters' names alone, or stays empty.
+TEST_F(LongFindList, ANewLetterOrAnEmptiedBoxEndsTheOldReading)
+{
+    typeText(main->Txtİsim, QStringLiteral("Bo"));
+    main->Timer1_Timer();
+    typeText(main->Txtİsim, QStringLiteral("ra 1"));
+    main->Timer1_Timer();
+    idle();
+    QStringList expected;
+    for (int i = 0; i < boras; ++i)
+        if (const QString name = QStringLiteral("Bora %1").arg(i, 4, 10, QLatin1Char('0'));
+            name.startsWith(QStringLiteral("Bora 1")))
+            expected << name;
+    EXPECT_EQ(listed(), expected);
+
+    main->Txtİsim->clear();
+    typeText(main->Txtİsim, QStringLiteral("B"));
+    main->Timer1_Timer();
+    ASSERT_FALSE(main->Lstdat->isHidden());
+    QTest::keyClick(main->Txtİsim, Qt::Key_Backspace);
+    idle();
+    EXPECT_TRUE(main->Lstdat->isHidden());
+    EXPECT_EQ(main->Lstdat->count(), 0);
 }
 
 } // namespace

@@ -15,10 +15,15 @@ int widthForItsEntries(const QListWidget& list, bool withScrollBar)
     WidestText widest(list.font());
     for (int row = 0; row < list.count(); ++row)
         widest.add(list.item(row)->text());
+    return widthForEntryOf(list, widest.width(), withScrollBar);
+}
+
+int widthForEntryOf(const QListWidget& list, qreal widestEntry, bool withScrollBar)
+{
     const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
     const int scrollBar =
         withScrollBar ? list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) : 0;
-    return int(std::ceil(widest.width())) + margins + scrollBar + 2 * list.frameWidth();
+    return int(std::ceil(widestEntry)) + margins + scrollBar + 2 * list.frameWidth();
 }
 
 void showUnderBox(QListWidget& list, const QWidget& box, int rowsHeight)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QListWidget;
 class QWidget;
 
@@ -9,6 +11,8 @@ namespace controls {
 // between the margins the list keeps beside a row, inside its frame, beside the vertical scroll
 // bar where `withScrollBar`.
 int widthForItsEntries(const QListWidget& list, bool withScrollBar);
+// The same for entries already measured: `widestEntry` is the room the widest one's text takes.
+int widthForEntryOf(const QListWidget& list, qreal widestEntry, bool withScrollBar);
 
 // Shows a look-up list of entries under the box it completes (both children of one parent),
 // `rowsHeight` pixels high for its rows: as wide as the box, or as its widest entry needs as far
