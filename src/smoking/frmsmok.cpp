@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -44,11 +45,12 @@ QLabel* fixedLabel(QWidget* parent, const QString& text, int left, int top, int 
     return label;
 }
 
-// The number a text begins with, as a whole number; none when it begins with none.
+// The number a text begins with, as a whole number; none when it begins with none, or with one
+// too large to be a year or a count of years (which a year could not be reckoned from).
 std::optional<int> leadingWhole(const QString& text)
 {
     const std::optional<double> number = readLeadingTypedNumber(text.trimmed());
-    if (!number)
+    if (!number || !(std::abs(*number) < 1e6))
         return std::nullopt;
     return static_cast<int>(*number);
 }
@@ -222,7 +224,9 @@ void frmsmok::txtsure_Change()
     if (!readTypedNumber(txtsure->text()))
         return;
     const std::optional<int> years = leadingWhole(txtsure->text());
-    txtdate0->setText(QString::number(txtdate1->date().year() - years.value_or(0)));
+    if (!years)
+        return;
+    txtdate0->setText(QString::number(txtdate1->date().year() - *years));
 }
 
 bool frmsmok::eventFilter(QObject* watched, QEvent* event)

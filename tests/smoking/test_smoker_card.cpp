@@ -122,6 +122,11 @@ TEST_F(SmokerCard, TheStartYearAndTheYearsSmokedFollowEachOther)
     EXPECT_EQ(card.txtdate0->text(), u"1974"_s);
     card.txtsure->setText(u"abc"_s);
     EXPECT_EQ(card.txtdate0->text(), u"1974"_s);
+    // Years beyond any a start year could be reckoned from change nothing.
+    for (const QString& years : {u"-99999999999"_s, u"99999999999"_s, u"1e300"_s}) {
+        card.txtsure->setText(years);
+        EXPECT_EQ(card.txtdate0->text(), u"1974"_s) << years.toStdString();
+    }
     ui::unload(&card);
 }
 
