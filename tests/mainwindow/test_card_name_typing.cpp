@@ -8,6 +8,7 @@
 #include "platform/clock/Clock.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
+#include "support/services/Typing.h"
 #include "support/windows/KeyboardWalk.h"
 
 #include <QApplication>
@@ -27,14 +28,7 @@ constexpr int keyPause = 20; // ms between two keys
 // (and the card's lookup timer with it) running meanwhile.
 void typeSlowly(const QString& text)
 {
-    for (const QChar character : text) {
-        QWidget* focus = QApplication::focusWidget();
-        if (character.unicode() < 128)
-            QTest::keyClick(focus, character.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(character), Qt::NoModifier);
-        QTest::qWait(keyPause);
-    }
+    servicestest::typeIntoFocus(text, keyPause);
 }
 
 void pressSlowly(int key)

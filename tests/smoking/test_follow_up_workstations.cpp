@@ -266,6 +266,14 @@ QStringList recounted()
 
 class FollowUpWorkstations : public ::testing::Test {
 protected:
+    // Each case of a table on the four attempts as SetUp makes them, in a file made anew.
+    void makeTheFileAnew()
+    {
+        closeSmokeDatabase();
+        ASSERT_TRUE(QFile::remove(smokePath()));
+        SetUp();
+    }
+
     void SetUp() override
     {
         followuptest::setToday(today);
@@ -521,10 +529,7 @@ TEST_F(FollowUpWorkstations, AWriteMakingRoomElsewhereLeavesTheKeptAttemptsAsThe
     for (std::size_t index = 0; index < replacingWrites().size(); ++index) {
         SCOPED_TRACE(replacingWrites()[index].name);
         if (index > 0) {
-            // Each write on the four attempts as the fixture makes them, in a file made anew.
-            closeSmokeDatabase();
-            ASSERT_TRUE(QFile::remove(smokePath()));
-            SetUp();
+            ASSERT_NO_FATAL_FAILURE(makeTheFileAnew());
         }
         ASSERT_EQ(keptAttempts(), countedFromVisits());
         const QStringList before = countedFromVisits();
@@ -550,10 +555,7 @@ TEST_F(FollowUpWorkstations, AWriteMakingRoomByAnotherToolIsCountedAnewAtTheNext
     for (std::size_t index = 0; index < replacingWrites().size(); ++index) {
         SCOPED_TRACE(replacingWrites()[index].name);
         if (index > 0) {
-            // Each write on the four attempts as the fixture makes them, in a file made anew.
-            closeSmokeDatabase();
-            ASSERT_TRUE(QFile::remove(smokePath()));
-            SetUp();
+            ASSERT_NO_FATAL_FAILURE(makeTheFileAnew());
         }
         ASSERT_EQ(keptAttempts(), countedFromVisits());
         closeSmokeDatabase();

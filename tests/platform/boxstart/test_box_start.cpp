@@ -6,6 +6,7 @@
 
 #include "platform/controls/BoxStart.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "support/services/Typing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,18 +32,6 @@ bool showsItsStart(const QLineEdit& box)
 bool isWiderThanItsBox(const QLineEdit& box)
 {
     return box.fontMetrics().horizontalAdvance(box.text()) > box.contentsRect().width();
-}
-
-// Types the text into the focused widget key by key, as the keyboard sends it.
-void typeKeys(const QString& text)
-{
-    for (const QChar character : text) {
-        QWidget* focus = QApplication::focusWidget();
-        if (character.unicode() < 128)
-            QTest::keyClick(focus, character.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(character), Qt::NoModifier);
-    }
 }
 
 // A narrow fee box (its amount right-aligned, as the windows show amounts), a note box, an
@@ -79,7 +68,7 @@ protected:
     {
         box->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        typeKeys(text);
+        servicestest::typeIntoFocus(text);
     }
 };
 
@@ -162,7 +151,7 @@ TEST_F(BoxStart, AProgramsFillShowsItsStartWhereTheUserTypesTheCaretStaysTheirs)
     // Typed on and taken back by the user: the caret stays where the editing puts it.
     note->setText(u"Kahramanmaraş"_s);
     note->end(false);
-    typeKeys(u" Merkez"_s);
+    servicestest::typeIntoFocus(u" Merkez"_s);
     EXPECT_EQ(note->cursorPosition(), int(note->text().size()));
     QTest::keyClick(note, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(note->text(), u"Kahramanmaraş"_s);
