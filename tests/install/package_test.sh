@@ -36,8 +36,10 @@ new_system() {
   mkdir -p "$1/var/lib/dpkg/info" "$1/var/lib/dpkg/updates" "$1/var/lib/dpkg/triggers"
   touch "$1/var/lib/dpkg/status" "$1/var/lib/dpkg/available"
 }
+# dpkg installs as the README's `sudo apt install` does: through the sudo stand-in (made below),
+# on sudo's secure path, which holds the sbin folders dpkg needs and a user's path lacks.
 install_into() { # <system> <package>
-  dpkg --root="$1" --log=/dev/null --force-depends --force-not-root --force-script-chrootless -i "$2" > "$scratch/dpkg.log" 2>&1 ||
+  "$shims/sudo" dpkg --root="$1" --log=/dev/null --force-depends --force-not-root --force-script-chrootless -i "$2" > "$scratch/dpkg.log" 2>&1 ||
     { cat "$scratch/dpkg.log" >&2; fail "dpkg could not install $(basename "$2")"; }
 }
 installed_version() { dpkg-query --admindir="$1/var/lib/dpkg" -W -f='${Version}' corvane; }
@@ -225,7 +227,8 @@ done
 
 # The package as Debian's own checker sees it: no error and no warning (its copyright file,
 # changelog, manual page, maintainer address and description).
-if ! lintian --fail-on error,warning "$deb" > "$scratch/lintian.log" 2>&1; then
+# lintian keeps its working files in the temporary folder; they go with the scratch folder.
+if ! TMPDIR=$scratch lintian --fail-on error,warning "$deb" > "$scratch/lintian.log" 2>&1; then
   cat "$scratch/lintian.log" >&2
   fail "lintian finds errors or warnings in $(basename "$deb")"
 fi
@@ -295,7 +298,9 @@ grep -q -x 'Name\[tr\]=Corvane Kardiyoloji' "$root/usr/share/applications/corvan
 home=$scratch/clinic
 config=$scratch/config
 mkdir -p "$home" "$config"
-CORVANE_HOME=$home CORVANE_CONFIG=$config QT_QPA_PLATFORM=offscreen "$folder/Cardiology" > "$scratch/program.log" 2>&1 &
+mkdir -m 0700 "$scratch/runtime"
+# The program's runtime folder (Qt makes one in the temporary folder where the session has none).
+CORVANE_HOME=$home CORVANE_CONFIG=$config XDG_RUNTIME_DIR=$scratch/runtime QT_QPA_PLATFORM=offscreen "$folder/Cardiology" > "$scratch/program.log" 2>&1 &
 program=$!
 for _ in $(seq 600); do
   if [ -f "$home/Data/Corvane.mdb" ] && [ -f "$home/Data/Personal.mdb" ] && grep -q -s "^Path=$home" "$config/Corvane.ini"; then
