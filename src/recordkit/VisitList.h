@@ -89,7 +89,8 @@ public:
     // `inStepWithTable` before the transaction's writes, only that row is read; otherwise every
     // record of the person. Nothing is selected afterwards.
     void recordChanged(const QString& person, qint64 count, bool inStep);
-    // After the transaction in which the list was read or updated is committed.
+    // After the transaction in which the list was read or updated is committed; never after
+    // a rollback (the list then stays out of step until read again outside a transaction).
     void committed();
     // Writes the person's index row from the list, or deletes it when the list is empty.
     // Returns whether a row remains. A row that cannot be written is left as it was.
