@@ -14,6 +14,8 @@
 //                is shown with the visit list painted; against the same writes on SQLite for a
 //                person with as many visits (BM_Raw_SaveNew/N), and the growth from one size to
 //                the next printed at the end
+//   SaveFirst/N  the same for the first save after the person was taken up (the window opened
+//                anew each time, untimed), which reads every visit of the person once
 //   Dump200      every visit of the person composed into one document
 //   ReportToPdf  the examination's report of about three pages (the visit's boxes filled
 //                with long findings) printed on the letterhead's template to a PDF file,
@@ -347,6 +349,37 @@ void BM_App_SaveNew(benchmark::State& state)
     closeWindow<FrmExam>();
 }
 
+void BM_App_SaveFirst(benchmark::State& state)
+{
+    const int visits = int(state.range(0));
+    const QString saved = savedPerson(visits);
+    const benchfixtures::SavedRecordsRestored restored(
+        saved, {{QStringLiteral("Physical Exam"), QStringLiteral("GenMed\\") + saved, visits}});
+    putOnCard(saved);
+    QDate day(2020, 12, 31);
+    for (auto _ : state) {
+        state.PauseTiming();
+        FrmExam& exam = openExam(saved);
+        exam.show();
+        PaintWatch watch;
+        watch.watch(*exam.Lstmuayeneler->viewport());
+        exam.newCommand();
+        exam.txtşikayet->setPlainText(QStringLiteral("Yeni şikayet"));
+        exam.txttarih->setDate(day);
+        day = day.addDays(-1);
+        settle();
+        watch.forget();
+        state.ResumeTiming();
+        if (!exam.saveCommand())
+            state.SkipWithError("not saved");
+        if (!untilPainted(watch, *exam.Lstmuayeneler->viewport()))
+            state.SkipWithError("the visit list was not painted");
+        state.PauseTiming();
+        closeWindow<FrmExam>();
+        state.ResumeTiming();
+    }
+}
+
 // The same writes on SQLite, for a person of the raw side with as many visits stored: the next
 // number and the row in one transaction, the person's visits read again, the index row
 // rewritten.
@@ -375,6 +408,11 @@ void BM_Raw_SaveNew(benchmark::State& state)
     sqlite3_finalize(add);
     for (auto _ : state)
         saves.saveADayEarlier();
+}
+
+void BM_Raw_SaveFirst(benchmark::State& state)
+{
+    BM_Raw_SaveNew(state);
 }
 
 void BM_App_Dump200(benchmark::State& state)
@@ -497,6 +535,8 @@ BENCHMARK(BM_Raw_PickVisit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor_PickVisit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_SaveNew)->Unit(benchmark::kMillisecond)->Iterations(100)->Arg(20)->Arg(200)->Arg(2000);
 BENCHMARK(BM_Raw_SaveNew)->Unit(benchmark::kMillisecond)->Iterations(100)->Arg(20)->Arg(200)->Arg(2000);
+BENCHMARK(BM_App_SaveFirst)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(20)->Arg(200)->Arg(2000);
+BENCHMARK(BM_Raw_SaveFirst)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(20)->Arg(200)->Arg(2000);
 BENCHMARK(BM_App_Dump200)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_App_ReportToPdf)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Qt_ReportToPdf)->Unit(benchmark::kMillisecond)->MinTime(1);

@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "data/RecordsByNumber.h"
+#include "platform/controls/ColumnWidening.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RowReader.h"
@@ -10,7 +11,6 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/controls/ColumnWidening.h"
 
 #include <QListWidget>
 #include <algorithm>
