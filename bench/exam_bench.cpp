@@ -9,7 +9,13 @@
 //                (BM_Floor_PickVisit): the same row read on SQLite, the list's row selected
 //                and the window's bound boxes (with the record number and the number and
 //                age labels the pick writes) set straight with Qt to the visit's values
-//   SaveNew      a new examination saved with the person's index row
+//   SaveNew/N    a new examination saved with the person's index row, for a person with N
+//                visits (20, 200, 2,000), as the user waits: the Save command until the window
+//                is shown with the visit list painted; against the same writes on SQLite for a
+//                person with as many visits (BM_Raw_SaveNew/N), and the growth from one size to
+//                the next printed at the end
+//   SaveFirst/N  the same for the first save after the person was taken up (the window opened
+//                anew each time, untimed), which reads every visit of the person once
 //   Dump200      every visit of the person composed into one document
 //   ReportToPdf  the examination's report of about three pages (the visit's boxes filled
 //                with long findings) printed on the letterhead's template to a PDF file,
@@ -42,6 +48,8 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <QDateEdit>
+#include <QElapsedTimer>
+#include <QSet>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,6 +60,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <sqlite3.h>
 
 namespace {
@@ -73,14 +82,26 @@ const benchfixtures::ClinicFolder clinic = [] {
     return folder;
 }();
 
-// The person whose visits are opened, picked and dumped, and the one new examinations are
-// saved for.
+// The person whose visits are opened, picked and dumped, and those new examinations are
+// saved for: one for each number of visits the saves are measured at.
 const QString opened = QStringLiteral("Muayene Açılan Hasta");
-const QString saved = QStringLiteral("Muayene Kaydedilen Hasta");
+constexpr int savedVisitCounts[] = {20, 200, 2000};
 
-// Two hundred visits of a person in general medicine, one every fifth day, and the person's
-// index row; added once to the shared folder.
-void addVisits(const QString& person)
+QString savedPerson(int visits)
+{
+    return QStringLiteral("Muayene Kaydedilen Hasta %1").arg(visits);
+}
+
+// The days of a person's stored visits: from 4 January 2021, one every fifth day, or every
+// day for a person with more visits than fit in five years so.
+int daysBetweenVisits(int visits)
+{
+    return visits > 365 ? 1 : 5;
+}
+
+// A person's visits in general medicine and the person's index row; added once to the shared
+// folder.
+void addVisits(const QString& person, int visits = visitsEach)
 {
     rsVisit.Seek(QStringLiteral("="), dao::Value(QStringLiteral("GenMed\\") + person));
     if (!rsVisit.NoMatch())
@@ -88,7 +109,7 @@ void addVisits(const QString& person)
     QString numbers;
     QDate day(2021, 1, 4);
     dao::Transaction work(dbCorvane);
-    for (int i = 0; i < visitsEach; ++i, day = day.addDays(5)) {
+    for (int i = 0; i < visits; ++i, day = day.addDays(daysBetweenVisits(visits))) {
         const qint64 number = dbCorvane.AddNumbered(
             rsPhysicalExam, QStringLiteral("Physical Exam"), QStringLiteral("Count"),
             [&](dao::Recordset& row) {
@@ -106,7 +127,7 @@ void addVisits(const QString& person)
     }
     rsVisit.AddNew();
     rsVisit.SetField(QStringLiteral("spname"), dao::Value(QStringLiteral("GenMed\\") + person));
-    rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(visitsEach));
+    rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(visits));
     rsVisit.SetField(QStringLiteral("Visit Numbers"), dao::Value(numbers));
     rsVisit.Update();
     work.Commit();
@@ -244,12 +265,64 @@ void BM_Floor_PickVisit(benchmark::State& state)
     closeWindow<FrmExam>();
 }
 
+// Notes the paints of the widgets it watches.
+class PaintWatch : public QObject {
+public:
+    void watch(QWidget& widget) { widget.installEventFilter(this); }
+    void forget() { painted_.clear(); }
+    bool painted(const QWidget& widget) const { return painted_.contains(&widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_.insert(watched);
+        return false;
+    }
+
+private:
+    QSet<const QObject*> painted_;
+};
+
+// Runs the event loop as it runs after a command until the widget has painted: the layouts and
+// paints the command asked for, and whatever the event loop takes up before them.
+bool untilPainted(const PaintWatch& watch, const QWidget& widget)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!watch.painted(widget) && waited.elapsed() < 2000) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return watch.painted(widget);
+}
+
+// Lets the event loop run until it is idle (what a command left for later included), untimed.
+void settle()
+{
+    for (int quiet = 0, turn = 0; quiet < 3 && turn < 10000; ++turn) {
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        quiet = timer.nsecsElapsed() < 100000 ? quiet + 1 : 0;
+    }
+}
+
 void BM_App_SaveNew(benchmark::State& state)
 {
+    const int visits = int(state.range(0));
+    const QString saved = savedPerson(visits);
     const benchfixtures::SavedRecordsRestored restored(
-        saved, {{QStringLiteral("Physical Exam"), QStringLiteral("GenMed\\") + saved, visitsEach}});
+        saved, {{QStringLiteral("Physical Exam"), QStringLiteral("GenMed\\") + saved, visits}});
     putOnCard(saved);
     FrmExam& exam = openExam(saved);
+    exam.show();
+    PaintWatch watch;
+    watch.watch(*exam.Lstmuayeneler->viewport());
+    // A new examination, not the one of today the take-up showed (the 2,000 visits reach it).
+    exam.newCommand();
+    settle();
     // Each new examination on a day of its own before the stored ones.
     QDate day(2020, 12, 31);
     for (auto _ : state) {
@@ -257,27 +330,89 @@ void BM_App_SaveNew(benchmark::State& state)
         exam.txtşikayet->setPlainText(QStringLiteral("Yeni şikayet"));
         exam.txttarih->setDate(day);
         day = day.addDays(-1);
+        settle();
+        watch.forget();
         state.ResumeTiming();
         if (!exam.saveCommand())
             state.SkipWithError("not saved");
+        // The list shows the new visit: it is painted before the user sees the save done.
+        if (!untilPainted(watch, *exam.Lstmuayeneler->viewport()))
+            state.SkipWithError("the visit list was not painted");
         state.PauseTiming();
         exam.newCommand();
+        settle();
         state.ResumeTiming();
     }
+    if (exam.Lstmuayeneler->count() != visits + int(state.iterations()))
+        state.SkipWithError("the saved visits were not listed");
     state.counters["visits"] = exam.Lstmuayeneler->count();
     closeWindow<FrmExam>();
 }
 
-// The same writes on SQLite: the next number and the row in one transaction, the person's
-// visits read again, the index row rewritten.
+void BM_App_SaveFirst(benchmark::State& state)
+{
+    const int visits = int(state.range(0));
+    const QString saved = savedPerson(visits);
+    const benchfixtures::SavedRecordsRestored restored(
+        saved, {{QStringLiteral("Physical Exam"), QStringLiteral("GenMed\\") + saved, visits}});
+    putOnCard(saved);
+    QDate day(2020, 12, 31);
+    for (auto _ : state) {
+        state.PauseTiming();
+        FrmExam& exam = openExam(saved);
+        exam.show();
+        PaintWatch watch;
+        watch.watch(*exam.Lstmuayeneler->viewport());
+        exam.newCommand();
+        exam.txtşikayet->setPlainText(QStringLiteral("Yeni şikayet"));
+        exam.txttarih->setDate(day);
+        day = day.addDays(-1);
+        settle();
+        watch.forget();
+        state.ResumeTiming();
+        if (!exam.saveCommand())
+            state.SkipWithError("not saved");
+        if (!untilPainted(watch, *exam.Lstmuayeneler->viewport()))
+            state.SkipWithError("the visit list was not painted");
+        state.PauseTiming();
+        closeWindow<FrmExam>();
+        state.ResumeTiming();
+    }
+}
+
+// The same writes on SQLite, for a person of the raw side with as many visits stored: the next
+// number and the row in one transaction, the person's visits read again, the index row
+// rewritten.
 void BM_Raw_SaveNew(benchmark::State& state)
 {
+    const int visits = int(state.range(0));
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
-    const QByteArray person = QStringLiteral("Ham SQLite Hastası").toUtf8();
+    const QByteArray person = QStringLiteral("Ham SQLite Hastası %1").arg(visits).toUtf8();
     benchfixtures::RawRecordSaves saves(raw, {"Physical Exam", "Complain", "'Yeni şikayet'", {}, {}}, person,
                                         generalMedicine, "GenMed\\" + person);
+    // The person's stored visits, dated as the program's person's are (they go with the saves'
+    // rows when `saves` ends).
+    sqlite3_stmt* add = raw.prepare("INSERT INTO \"Physical Exam\" (Count, Name, Date, Speciality, Complain) "
+                                    "SELECT max(Count) + 1, ?, ?, ?, 'Şikayet' FROM \"Physical Exam\"");
+    sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    QDate day(2021, 1, 4);
+    for (int i = 0; i < visits; ++i, day = day.addDays(daysBetweenVisits(visits))) {
+        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
+        sqlite3_bind_text(add, 1, person.constData(), int(person.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(add, 2, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(add, 3, generalMedicine);
+        sqlite3_step(add);
+        sqlite3_reset(add);
+    }
+    sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(add);
     for (auto _ : state)
         saves.saveADayEarlier();
+}
+
+void BM_Raw_SaveFirst(benchmark::State& state)
+{
+    BM_Raw_SaveNew(state);
 }
 
 void BM_App_Dump200(benchmark::State& state)
@@ -398,20 +533,46 @@ BENCHMARK(BM_Raw_OpenExam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_PickVisit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_PickVisit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor_PickVisit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_App_SaveNew)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK(BM_Raw_SaveNew)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_App_SaveNew)->Unit(benchmark::kMillisecond)->Iterations(100)->Arg(20)->Arg(200)->Arg(2000);
+BENCHMARK(BM_Raw_SaveNew)->Unit(benchmark::kMillisecond)->Iterations(100)->Arg(20)->Arg(200)->Arg(2000);
+BENCHMARK(BM_App_SaveFirst)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(20)->Arg(200)->Arg(2000);
+BENCHMARK(BM_Raw_SaveFirst)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(20)->Arg(200)->Arg(2000);
 BENCHMARK(BM_App_Dump200)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_App_ReportToPdf)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Qt_ReportToPdf)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_QtFormatted_ReportToPdf)->Unit(benchmark::kMillisecond)->MinTime(1);
 
+// How the save grows from one number of visits to the next, in the program and on SQLite.
+void printSaveGrowth(const benchfixtures::RatioReporter& reporter)
+{
+    const auto times = reporter.timesByName();
+    std::printf("\n%-22s %10s %10s %10s %10s\n", "save growth", "program", "cpu", "raw", "cpu");
+    for (std::size_t i = 1; i < std::size(savedVisitCounts); ++i) {
+        const auto time = [&times](const char* side, int visits) {
+            const auto found = times.find(std::string("BM_") + side + "_SaveNew/" + std::to_string(visits));
+            return found == times.end() ? std::pair<double, double>{0, 0} : found->second;
+        };
+        const int from = savedVisitCounts[i - 1];
+        const int to = savedVisitCounts[i];
+        const auto program = std::pair{time("App", to), time("App", from)};
+        const auto raw = std::pair{time("Raw", to), time("Raw", from)};
+        if (program.second.first <= 0 || raw.second.first <= 0)
+            continue;
+        std::printf("%-22s %10.2f %10.2f %10.2f %10.2f\n",
+                    (std::to_string(from) + " -> " + std::to_string(to) + " visits").c_str(),
+                    program.first.first / program.second.first, program.first.second / program.second.second,
+                    raw.first.first / raw.second.first, raw.first.second / raw.second.second);
+    }
+}
+
 } // namespace
 
-// The two persons' visits, the speciality and the day the benchmarks run on.
+// The persons' visits, the speciality and the day the benchmarks run on.
 static void prepareExamBench()
 {
     addVisits(opened);
-    addVisits(saved);
+    for (const int visits : savedVisitCounts)
+        addVisits(savedPerson(visits), visits);
     bransturu = generalMedicine;
     aktifbrans = QStringLiteral("GenMed");
     basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
@@ -423,6 +584,7 @@ int main(int argc, char** argv)
     run.prepare = prepareExamBench;
     run.report = [](const benchfixtures::RatioReporter& reporter) {
         reporter.printRatios("App", "program");
+        printSaveGrowth(reporter);
         reporter.printRatios("App", "program", "Floor", "floor");
         reporter.printRatios("App", "program", "Qt", "Qt's layout");
         reporter.printRatios("App", "program", "QtFormatted", "Qt, formatted");

@@ -164,7 +164,7 @@ frmtest::frmtest()
         recordkit::VisitListControls{visitDates_, nullptr, Lstkn});
     store_ = std::make_unique<recordkit::PersonRecordStore>(recordkit::PersonRecordStore::Parts{
         analyzeTable, &rsAnalyze, lblisim, txtcount, [this](dao::Recordset& row) { writeEntry(row); },
-        [this] { Visitkaydet(); }});
+        [this](qint64, bool) { Visitkaydet(); }});
     reportColor_ = controls::SystemColor::WindowText;
 
     buildMenus();

@@ -19,7 +19,8 @@ namespace recordkit {
 EntryVisitStore::EntryVisitStore(Parts parts)
     : parts_(std::move(parts)),
       store_({parts_.table, parts_.rows, parts_.person, parts_.number,
-              [this](dao::Recordset& row) { write(row); }, [this] { rewriteIndex(); }})
+              [this](dao::Recordset& row) { write(row); },
+              [this](qint64 changed, bool listInStep) { rewriteIndex(changed, listInStep); }, parts_.visits})
 {
 }
 
@@ -30,10 +31,10 @@ void EntryVisitStore::write(dao::Recordset& row) const
     row.SetField(u"Speciality"_s, dao::Value::integer(bransturu));
 }
 
-void EntryVisitStore::rewriteIndex()
+void EntryVisitStore::rewriteIndex(qint64 changed, bool listInStep)
 {
     const QString person = parts_.person->text();
-    parts_.visits->rebuild(person);
+    parts_.visits->recordChanged(person, changed, listInStep);
     const bool indexed = parts_.visits->writeIndex(person);
     // The button's picture is only a sign: the visits and the index row are stored either way.
     ignoringFailure([this, indexed] {

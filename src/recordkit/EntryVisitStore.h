@@ -60,7 +60,7 @@ public:
 
 private:
     void write(dao::Recordset& row) const;
-    void rewriteIndex();
+    void rewriteIndex(qint64 changed, bool listInStep);
 
     Parts parts_;
     PersonRecordStore store_;

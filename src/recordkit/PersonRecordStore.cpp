@@ -12,6 +12,7 @@
 #include "platform/dao/Transaction.h"
 #include "platform/ui/MsgBox.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/VisitList.h"
 #include "windowkit/MainWindowLink.h"
 
 #include <QLineEdit>
@@ -28,6 +29,17 @@ qint64 PersonRecordStore::shownNumber() const
     return whole ? count : 0;
 }
 
+bool PersonRecordStore::listInStep() const
+{
+    return parts_.visits != nullptr && parts_.visits->inStepWithTable(parts_.person->text());
+}
+
+void PersonRecordStore::committed()
+{
+    if (parts_.visits != nullptr)
+        parts_.visits->committed();
+}
+
 bool PersonRecordStore::saveNew()
 {
     qint64 saved = 0;
@@ -36,10 +48,12 @@ bool PersonRecordStore::saveNew()
         // Under the write lock, a rename or delete of the person elsewhere has ended or not begun.
         if (!personCardStoredAs(parts_.person->text()))
             return false;
+        const bool inStep = listInStep();
         saved = addNumberedRecord(*parts_.rows, parts_.table, parts_.write);
-        parts_.rewriteIndex();
+        parts_.rewriteIndex(saved, inStep);
         transaction.Commit();
     }
+    committed();
     const QSignalBlocker quiet(parts_.number);
     parts_.number->setText(QString::number(saved));
     return true;
@@ -63,6 +77,7 @@ bool PersonRecordStore::saveChanged(qint64 count)
             return true;
         return saveNew();
     }
+    const bool inStep = listInStep();
     rows.Edit();
     if (const std::exception_ptr refused = programErrorOf([this, &rows] {
             parts_.write(rows);
@@ -71,8 +86,9 @@ bool PersonRecordStore::saveChanged(qint64 count)
         rows.CancelUpdate();
         std::rethrow_exception(refused);
     }
-    parts_.rewriteIndex();
+    parts_.rewriteIndex(count, inStep);
     transaction.Commit();
+    committed();
     return true;
 }
 
@@ -113,9 +129,11 @@ PersonRecordStore::Removal PersonRecordStore::remove(const QString& question)
         rows.Seek(u"="_s, dao::Value(count));
         if (rows.NoMatch())
             return Removal::Vanished;
+        const bool inStep = listInStep();
         rows.Delete();
-        parts_.rewriteIndex();
+        parts_.rewriteIndex(count, inStep);
         transaction.Commit();
+        committed();
     } catch (const dao::DaoError&) {
         ui::MsgBox(dilmetni(u"msgkayitsilinemedi"_s), ui::vbExclamation, mainWindowCaption());
         return Removal::Failed;

@@ -19,6 +19,8 @@ class Recordset;
 // neither is; a new record's number is reserved inside it.
 namespace recordkit {
 
+class VisitList;
+
 class PersonRecordStore {
 public:
     struct Parts {
@@ -27,7 +29,13 @@ public:
         controls::Label* person = nullptr;             // the person's name
         QLineEdit* number = nullptr;                   // the record number shown
         std::function<void(dao::Recordset&)> write;    // the window's fields into a row
-        std::function<void()> rewriteIndex;            // inside the transaction of every write
+        // Inside the transaction of every write, after it: the record number written or
+        // deleted, and whether the person's visit list held what the table held before the
+        // write (VisitList::inStepWithTable; false without a list).
+        std::function<void(qint64 changed, bool listInStep)> rewriteIndex;
+        // The person's visit list, asked before each write and told of each commit; none for
+        // a window that reads its list again after every write.
+        VisitList* visits = nullptr;
     };
 
     enum class Removal { Deleted, Kept, Vanished, Failed };
@@ -51,6 +59,11 @@ private:
     bool saveNew();
     bool saveChanged(qint64 count);
     qint64 shownNumber() const;
+    // Whether the visit list holds what the table holds: asked in the write transaction before
+    // its writes.
+    bool listInStep() const;
+    // After a write transaction's commit.
+    void committed();
 
     Parts parts_;
 };

@@ -588,6 +588,8 @@ bool RecordWindow::writeRecord(qint64 number)
         // other workstation's save of the same day can come between.
         cardGone = !personCardStoredAs(basic::Trim(person));
         sameDay = !cardGone && kind_.oneRecordPerDay && sameDayRecordExists(number);
+        // Asked before anything is written: the list then takes the written row alone.
+        const bool listInStep = visits_->inStepWithTable(person);
         if (!cardGone && !sameDay) {
             if (parts_.doctor)
                 recordkit::addToLookupList(rsDoctors, QStringLiteral("Doctor"), parts_.doctor->currentText(), 40);
@@ -610,9 +612,10 @@ bool RecordWindow::writeRecord(qint64 number)
             }
             if (!vanished) {
                 recordWritten(written);
-                visits_->rebuild(person);
+                visits_->recordChanged(person, written, listInStep);
                 indexRemains = visits_->writeIndex(person);
                 transaction.Commit();
+                visits_->committed();
             }
         }
     } catch (const dao::DaoError& error) {
@@ -684,12 +687,15 @@ void RecordWindow::Sil()
     bool indexRemains = false;
     try {
         dao::Transaction transaction(dbCorvane);
+        // Asked before anything is written: the list then loses the deleted row alone.
+        const bool listInStep = visits_->inStepWithTable(person);
         beforeRecordDeleted();
         if (readRecord(number))
             kind_.recordset->Delete();
-        visits_->rebuild(person);
+        visits_->recordChanged(person, number, listInStep);
         indexRemains = visits_->writeIndex(person);
         transaction.Commit();
+        visits_->committed();
     } catch (const dao::DaoError& error) {
         ignoringFailure([this, &person] { visits_->rebuild(person); });
         listSelect(visits_->rowOf(number));

@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "data/RecordsByNumber.h"
+#include "platform/controls/ColumnWidening.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RowReader.h"
@@ -43,6 +44,10 @@ std::vector<qint64> storedNumbers(const QString& text, QListWidget* shown)
 VisitList::VisitList(const RecordKind& kind, const VisitListControls& controls)
     : kind_(kind), controls_(controls)
 {
+    // A window may make a list over its visible list more than once: the rows' sizing is
+    // given to the list once.
+    if (controls_.dates && !controls_.dates->uniformItemSizes())
+        controls::keepRowsWhole(*controls_.dates);
 }
 
 QString VisitList::indexKey(const QString& person) const
@@ -67,28 +72,110 @@ bool VisitList::fromIndex(const QString& person)
         found.push_back({rows.Fields(0).toLongLong(), dao::dayOf(rows.Fields(1))});
     });
     show(std::move(found));
+    // The index row may list other records than the table holds for the person.
+    inStepAt_.reset();
+    readInTransaction_ = false;
     return true;
 }
 
+namespace {
+
+// The condition of a person's records: the name as the table's comparison finds it, then the
+// speciality of the kinds kept per speciality.
+struct PersonCondition {
+    QString sql;
+    std::vector<dao::Value> parameters;
+};
+
+PersonCondition personCondition(const RecordKind& kind, const QString& name)
+{
+    PersonCondition condition{QStringLiteral("\"Name\" = ?"), {dao::Value(name)}};
+    if (kind.bySpeciality) {
+        condition.sql += QStringLiteral(" AND \"Speciality\" = ?");
+        condition.parameters.push_back(dao::Value::integer(bransturu));
+    }
+    return condition;
+}
+
+// The name matches as written, letter case included (the table's comparison ignores it).
+bool sameName(const dao::RowReader& rows, int column, const QString& name)
+{
+    return basic::Trim(QString::fromUtf8(rows.utf8(column))) == name;
+}
+
+bool byDateThenNumber(const VisitList::Entry& a, const VisitList::Entry& b)
+{
+    return a.date != b.date ? a.date < b.date : a.count < b.count;
+}
+
+} // namespace
+
 void VisitList::rebuild(const QString& person)
 {
+    // The mark is taken before the read: a change committed elsewhere while it reads counts as
+    // not yet seen.
+    const std::optional<dao::ChangeMark> before =
+        dbCorvane.inTransaction() ? std::nullopt : std::optional(dbCorvane.changeMark());
     const QString name = basic::Trim(person);
-    QString sql = QStringLiteral("SELECT \"Count\", \"Date\", \"Name\" FROM %1 WHERE \"Name\" = ?")
-                      .arg(quoted(kind_.table));
-    std::vector<dao::Value> parameters{dao::Value(name)};
-    if (kind_.bySpeciality) {
-        sql += QStringLiteral(" AND \"Speciality\" = ?");
-        parameters.push_back(dao::Value::integer(bransturu));
-    }
+    const PersonCondition condition = personCondition(kind_, name);
+    const QString sql = QStringLiteral("SELECT \"Count\", \"Date\", \"Name\" FROM %1 WHERE %2")
+                            .arg(quoted(kind_.table), condition.sql);
     // One forward pass through the database's own connection (inside a save's transaction it
     // sees the row just written), each day taken from the stored date alone.
-    dao::RowReader rows(dbCorvane, sql, parameters, dao::RowReader::Through::DatabaseConnection);
+    dao::RowReader rows(dbCorvane, sql, condition.parameters, dao::RowReader::Through::DatabaseConnection);
     std::vector<Entry> found;
-    // The name matches as written, letter case included (the table's comparison ignores it).
     while (rows.next())
-        if (basic::Trim(QString::fromUtf8(rows.utf8(2))) == name)
+        if (sameName(rows, 2, name))
             found.push_back({rows.integer(0), rows.day(1)});
     show(std::move(found));
+    readFromTable(person, before);
+}
+
+bool VisitList::inStepWithTable(const QString& person) const
+{
+    return inStepAt_ && !readInTransaction_ && readFor_ == basic::Trim(person) &&
+           (!kind_.bySpeciality || readForSpeciality_ == bransturu) && *inStepAt_ == dbCorvane.changeMark();
+}
+
+void VisitList::recordChanged(const QString& person, qint64 count, bool inStep)
+{
+    if (!inStep) {
+        rebuild(person);
+        return;
+    }
+    // The row as a rebuild would find it: listed while it is the person's (of the speciality).
+    const QString name = basic::Trim(person);
+    const PersonCondition condition = personCondition(kind_, name);
+    std::vector<dao::Value> parameters{dao::Value(count)};
+    parameters.insert(parameters.end(), condition.parameters.begin(), condition.parameters.end());
+    dao::RowReader row(dbCorvane,
+                       QStringLiteral("SELECT \"Date\", \"Name\" FROM %1 WHERE \"Count\" = ? AND %2")
+                           .arg(quoted(kind_.table), condition.sql),
+                       parameters, dao::RowReader::Through::DatabaseConnection);
+    std::vector<Entry> entries = entries_;
+    std::erase_if(entries, [count](const Entry& entry) { return entry.count == count; });
+    if (row.next() && sameName(row, 1, name)) {
+        const Entry entry{count, row.day(0)};
+        entries.insert(std::upper_bound(entries.begin(), entries.end(), entry, byDateThenNumber), entry);
+    }
+    show(std::move(entries));
+    readFromTable(person, std::nullopt);
+}
+
+void VisitList::committed()
+{
+    if (!readInTransaction_ || dbCorvane.inTransaction())
+        return;
+    inStepAt_ = dbCorvane.changeMark();
+    readInTransaction_ = false;
+}
+
+void VisitList::readFromTable(const QString& person, std::optional<dao::ChangeMark> before)
+{
+    readFor_ = basic::Trim(person);
+    readForSpeciality_ = bransturu;
+    inStepAt_ = before;
+    readInTransaction_ = !before.has_value();
 }
 
 namespace {
@@ -104,9 +191,7 @@ QListWidgetItem* entryItem(const QString& text, qint64 count)
 
 void VisitList::show(std::vector<Entry> entries)
 {
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.date != b.date ? a.date < b.date : a.count < b.count;
-    });
+    std::stable_sort(entries.begin(), entries.end(), byDateThenNumber);
     std::vector<Entry> was = std::move(entries_);
     entries_ = std::move(entries);
     if (!controls_.dates)
