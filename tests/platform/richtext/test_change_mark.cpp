@@ -102,9 +102,35 @@ TEST(ChangeMark, EveryEditCountsUntilUndoneBackToTheMark)
          },
          true, false},
         {"the whole content set again as it was", [](RichTextBox& b) { b.SetTextRTF(kSaved); }, true, true},
+        {"the whole content set from rich text, typed into and undone",
+         [](RichTextBox& b) {
+             b.SetTextRTF(u"{\\rtf1\\ansi ba\\'f0ka\\par}"_s);
+             type(b, u"x"_s);
+             key(b, QKeySequence::Undo);
+         },
+         true, false},
+        {"a kept document shown, typed into and undone",
+         [](RichTextBox& b) {
+             QTextDocument kept;
+             kept.setPlainText(u"başka"_s);
+             b.SetDocument(kept);
+             type(b, u"x"_s);
+             key(b, QKeySequence::Undo);
+         },
+         true, false},
         {"the whole content set as plain text, then typed into and undone",
          [](RichTextBox& b) {
              b.SetText(u"başka"_s);
+             type(b, u"x"_s);
+             key(b, QKeySequence::Undo);
+         },
+         true, false},
+        {"the whole content set while the layout is held, then typed into and undone",
+         [](RichTextBox& b) {
+             {
+                 LayoutSuspended held(b);
+                 b.SetTextRTF(u"{\\rtf1\\ansi ba\\'f0ka\\par}"_s);
+             }
              type(b, u"x"_s);
              key(b, QKeySequence::Undo);
          },
