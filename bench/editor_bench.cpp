@@ -1,7 +1,20 @@
-// The document editor on a document of fifty pages (text in several fonts, lists, tables, tab
-// stops): opening and saving it (under 300 ms each), and one keystroke in its middle with
-// everything the window does after it (under 16 ms).
+// The document editor on documents of 5, 50 and 500 pages (text in several fonts, lists, tables,
+// tab stops): opening and saving the fifty pages (under 300 ms each), and a keystroke in the
+// middle of each size as the user waits for it: the key pressed and released on the document
+// box, everything the window does after it, and the event loop run until the box has painted
+// (goal: under 5 ms at 500 pages). What the event loop does when idle runs between keys,
+// outside the timing.
+//
+//   BM_Editor_Keystroke/<pages>  the editor
+//   BM_Floor_Keystroke/<pages>   the same key in a bare QTextEdit holding a copy of the same
+//                                document, shown at the same size: what typing in Qt costs
+//   BM_Raw_Keystroke/<pages>     the letter inserted into a copy of the document alone, with no
+//                                window
+//
+// At the end each keystroke is printed beside its floor and its raw insert, and the growth from
+// each size to the next (x10 pages).
 
+#include "RatioReporter.h"
 #include "WindowBench.h"
 #include "core/ProgramVariables.h"
 #include "data/klasorleriolustur.h"
@@ -11,25 +24,31 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
 
 namespace {
 
-// About fifty pages of A4 at 12 points: 1,500 paragraphs, every tenth a list item, a small
+// Pages of A4 at 12 points, thirty paragraphs each: every tenth paragraph a list item, a small
 // table every fifty.
-QByteArray fiftyPages()
+QByteArray pagesOfText(int pages)
 {
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1254{\\fonttbl{\\f0\\fnil\\fcharset162 Liberation Serif;}"
                      "{\\f1\\fnil\\fcharset162 Liberation Sans;}}{\\colortbl;\\red200\\green0\\blue0;}"
                      "{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}\\listid1}}"
                      "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
                      "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\r\n";
-    for (int i = 1; i <= 1500; ++i) {
+    for (int i = 1; i <= 30 * pages; ++i) {
         if (i % 50 == 0)
             rtf +=
                 "\\trowd\\cellx3000\\cellx6000\\pard\\intbl Hasta\\cell\\pard\\intbl Tan\\'fd\\cell\\row\r\n";
@@ -41,23 +60,24 @@ QByteArray fiftyPages()
     return rtf + "}";
 }
 
-QString documentFile()
+QString documentFile(int pages)
 {
-    static const QString path = [] {
-        const QString file = QDir(programyolu).filePath(QStringLiteral("Documents/elli.rtf"));
-        QDir().mkpath(QFileInfo(file).path());
-        QFile out(file);
+    static std::map<int, QString> paths;
+    QString& path = paths[pages];
+    if (path.isEmpty()) {
+        path = QDir(programyolu).filePath(QStringLiteral("Documents/sayfa%1.rtf").arg(pages));
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
         out.open(QIODevice::WriteOnly);
-        out.write(fiftyPages());
-        return file;
-    }();
+        out.write(pagesOfText(pages));
+    }
     return path;
 }
 
 void BM_Editor_OpenFiftyPages(benchmark::State& state)
 {
     FrmWrite& editor = ui::Windows::get<FrmWrite>();
-    const QString file = documentFile();
+    const QString file = documentFile(50);
     for (auto _ : state)
         if (!editor.openFile(file))
             state.SkipWithError("the document could not be opened");
@@ -67,7 +87,7 @@ void BM_Editor_OpenFiftyPages(benchmark::State& state)
 void BM_Editor_SaveFiftyPages(benchmark::State& state)
 {
     FrmWrite& editor = ui::Windows::get<FrmWrite>();
-    editor.openFile(documentFile());
+    editor.openFile(documentFile(50));
     const QString copy = QDir(programyolu).filePath(QStringLiteral("Documents/kopya.rtf"));
     editor.dosyaadı->setText(copy);
     for (auto _ : state) {
@@ -77,20 +97,146 @@ void BM_Editor_SaveFiftyPages(benchmark::State& state)
     }
 }
 
-void BM_Editor_KeystrokeInFiftyPages(benchmark::State& state)
+// Notes the paints of the widgets it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+    ~PaintWatch() override { widget_.removeEventFilter(this); }
+    void forget() { painted_ = false; }
+    // Runs the event loop as it runs after a keystroke until the widget has painted.
+    bool untilPainted()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!painted_ && waited.elapsed() < 2000) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        return painted_;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_ = true;
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+    bool painted_ = false;
+};
+
+// Lets the event loop run what it left for idle moments.
+void runIdleWork()
+{
+    for (int quiet = 0, turn = 0; quiet < 5 && turn < 10000; ++turn) {
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        quiet = timer.nsecsElapsed() < 100000 ? quiet + 1 : 0;
+    }
+}
+
+constexpr QSize windowSize{900, 700};
+
+// Presses and releases "a" in the box, as the keyboard does, and waits for the paint.
+bool typeKey(QWidget& box, PaintWatch& watch)
+{
+    watch.forget();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&box, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&box, &release);
+    return watch.untilPainted();
+}
+
+void typeInto(benchmark::State& state, QWidget& box, QWidget& viewport)
+{
+    PaintWatch watch(viewport);
+    runIdleWork();
+    for (auto _ : state) {
+        if (!typeKey(box, watch))
+            state.SkipWithError("the keystroke was not painted");
+        state.PauseTiming();
+        runIdleWork();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Editor_Keystroke(benchmark::State& state)
 {
     FrmWrite& editor = ui::Windows::get<FrmWrite>();
-    editor.openFile(documentFile());
-    editor.rtfText->Select(editor.rtfText->Text().size() / 2, 0);
-    for (auto _ : state) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QCoreApplication::sendEvent(editor.rtfText, &press);
+    editor.resize(windowSize);
+    editor.show();
+    if (!editor.openFile(documentFile(int(state.range(0))))) {
+        state.SkipWithError("the document could not be opened");
+        return;
     }
+    editor.rtfText->setFocus();
+    editor.rtfText->Select(int(editor.rtfText->Text().size() / 2), 0);
+    typeInto(state, *editor.rtfText, *editor.rtfText->viewport());
+    state.counters["paragraphs"] = editor.rtfText->document()->blockCount();
+}
+
+// A copy of the editor's document for a size, read as the editor reads it.
+std::unique_ptr<QTextDocument> documentCopy(int pages)
+{
+    FrmWrite& editor = ui::Windows::get<FrmWrite>();
+    editor.openFile(documentFile(pages));
+    return std::unique_ptr<QTextDocument>(editor.rtfText->document()->clone());
+}
+
+void BM_Floor_Keystroke(benchmark::State& state)
+{
+    const std::unique_ptr<QTextDocument> copy = documentCopy(int(state.range(0)));
+    QTextEdit box;
+    box.setDocument(copy.get());
+    box.resize(windowSize);
+    box.show();
+    box.setFocus();
+    QTextCursor middle(copy.get());
+    middle.setPosition(copy->characterCount() / 2);
+    box.setTextCursor(middle);
+    typeInto(state, box, *box.viewport());
+    box.setDocument(nullptr);
+}
+
+void BM_Raw_Keystroke(benchmark::State& state)
+{
+    const std::unique_ptr<QTextDocument> copy = documentCopy(int(state.range(0)));
+    QTextCursor cursor(copy.get());
+    cursor.setPosition(copy->characterCount() / 2);
+    for (auto _ : state)
+        cursor.insertText(QStringLiteral("a"));
 }
 
 BENCHMARK(BM_Editor_OpenFiftyPages)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Editor_SaveFiftyPages)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Editor_KeystrokeInFiftyPages)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Editor_Keystroke)->Unit(benchmark::kMillisecond)->Arg(5)->Arg(50)->Arg(500)->Iterations(200);
+BENCHMARK(BM_Floor_Keystroke)->Unit(benchmark::kMillisecond)->Arg(5)->Arg(50)->Arg(500)->Iterations(200);
+BENCHMARK(BM_Raw_Keystroke)->Unit(benchmark::kMillisecond)->Arg(5)->Arg(50)->Arg(500)->Iterations(2000);
+
+// Each keystroke's growth from one size to the next.
+void printGrowth(const benchfixtures::RatioReporter& reporter)
+{
+    const auto times = reporter.timesByName();
+    std::printf("\n%-24s %10s %10s %8s %10s %10s %8s\n", "growth x10 pages", "wall then", "wall now", "growth",
+                "cpu then", "cpu now", "growth");
+    for (const char* side : {"Editor", "Floor", "Raw"})
+        for (const auto& [from, to] : {std::pair{5, 50}, std::pair{50, 500}}) {
+            const std::string name = std::string("BM_") + side + "_Keystroke/";
+            const auto then = times.find(name + std::to_string(from));
+            const auto now = times.find(name + std::to_string(to));
+            if (then == times.end() || now == times.end())
+                continue;
+            const std::string step = std::string(side) + " " + std::to_string(from) + "->" + std::to_string(to);
+            std::printf("%-24s %10.3f %10.3f %8.2f %10.3f %10.3f %8.2f\n", step.c_str(), then->second.first,
+                        now->second.first, now->second.first / then->second.first, then->second.second,
+                        now->second.second, now->second.second / then->second.second);
+        }
+}
 
 } // namespace
 
@@ -98,5 +244,12 @@ int main(int argc, char** argv)
 {
     const benchfixtures::WindowBenchRun run(argc, argv);
     klasorleriolustur();
-    return benchfixtures::WindowBenchRun::runAll(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchfixtures::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios("Editor", "editor", "Floor", "Qt floor");
+    reporter.printRatios("Editor", "editor", "Raw", "raw insert");
+    printGrowth(reporter);
+    benchmark::Shutdown();
+    return 0;
 }

@@ -197,6 +197,8 @@ void FrmWrite::onLoad()
     YazıNormaller();
     textayarlari();
     loading_ = false;
+    // The document as loaded, compared with the snapshot before anything is typed into it.
+    markAgainstSnapshot();
     // What is typed goes into the document: it takes the focus first, the formatting boxes
     // follow in reading order.
     controls::orderTabByReading(this, {rtfText});
@@ -247,18 +249,35 @@ QDate FrmWrite::reportDate() const
 
 // --- Enabling ------------------------------------------------------------------------------
 
+bool FrmWrite::snapshotStillCompared() const
+{
+    // A snapshot taken anew (or emptied) is another string, even when it holds the same text.
+    return snapshotCompared_ && eskimetin.constData() == comparedSnapshot_.constData() &&
+           eskimetin.size() == comparedSnapshot_.size();
+}
+
+void FrmWrite::markAgainstSnapshot()
+{
+    differedAtMark_ = rtfText->TextRTF() != eskimetin;
+    comparedSnapshot_ = eskimetin;
+    snapshotCompared_ = true;
+    rtfText->MarkUnchanged();
+}
+
 bool FrmWrite::documentChanged() const
 {
-    if (eskimetin == snapshotRtf_ && rtfText->Text() != snapshotText_)
-        return true;
-    return rtfText->TextRTF() != eskimetin;
+    if (!snapshotStillCompared())
+        return rtfText->TextRTF() != eskimetin;
+    return differedAtMark_ || rtfText->ChangedSinceMark();
 }
 
 void FrmWrite::rtfText_Change()
 {
     if (loading_)
         return;
-    const bool hasText = !rtfText->Text().isEmpty();
+    if (!snapshotStillCompared())
+        markAgainstSnapshot();
+    const bool hasText = rtfText->TextLength() > 0;
     for (const char* item :
          {"mnuyeni", "mnufarklıkaydet", "mnubul", "mnuyazdır", "mnuonizleme", "mnutümünüseç"})
         menuItem(QString::fromUtf8(item))->setEnabled(hasText);
@@ -274,8 +293,10 @@ void FrmWrite::rtfText_Change()
 void FrmWrite::setSaved()
 {
     eskimetin = rtfText->TextRTF();
-    snapshotRtf_ = eskimetin;
-    snapshotText_ = rtfText->Text();
+    comparedSnapshot_ = eskimetin;
+    snapshotCompared_ = true;
+    differedAtMark_ = false;
+    rtfText->MarkUnchanged();
     menuItem(u"mnukaydet"_s)->setEnabled(false);
     tbToolbar1->setButtonEnabled(u"Save"_s, false);
 }
@@ -285,6 +306,7 @@ void FrmWrite::setDocumentRtf(const QString& rtf)
     rtfText->SetTextRTF(rtf);
     if (!richtext::hasPageSetup(*rtfText->document()))
         richtext::setPageSetup(*rtfText->document(), defaultPageSetup());
+    markAgainstSnapshot();
     rtfText_Change();
 }
 

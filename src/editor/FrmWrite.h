@@ -90,7 +90,13 @@ public:
     bool openFile(const QString& path);
     // A caller's document (a dump): the whole rich text; title and path stay as they are.
     void setDocumentRtf(const QString& rtf);
-    // Whether the document differs from its snapshot (the Save item's state).
+    // Whether the document differs from its snapshot `eskimetin` (the Save item's state),
+    // answered from the document box's change mark without reading the document: the document
+    // is compared with the snapshot as rich text once, when either is taken anew, and is changed
+    // from then on while it differed then or has been edited since (see
+    // RichTextBox::MarkUnchanged). So typing a letter and erasing it leaves it changed, Undo back
+    // to the saved state unchanged. Where another window has taken a snapshot of its own since
+    // (the radiology report shares it), the document is compared with that one.
     bool documentChanged() const;
 
     // --- Menu commands --------------------------------------------------------------------
@@ -145,6 +151,9 @@ private:
     void connectEvents();
     void rtfText_Change();
     void setSaved();
+    // Compares the document with the snapshot and marks the document box there.
+    void markAgainstSnapshot();
+    bool snapshotStillCompared() const;
     // The unsaved-change question; Yes saves.
     bool askToSave();
     bool loadFile(const QString& path);
@@ -156,10 +165,10 @@ private:
     QWidget* body_ = nullptr;
     controls::MenuSet menus_;
     QString documentFolder_;
-    // The snapshot as this window last took it, with its plain text: while `eskimetin` is
-    // still that snapshot, a plain text that differs tells a change without writing the
-    // document as rich text.
-    QString snapshotRtf_;
-    QString snapshotText_;
+    // The snapshot as this window last compared the document with it (when the box's change
+    // mark was set), and whether the document differed from it then.
+    QString comparedSnapshot_;
+    bool snapshotCompared_ = false;
+    bool differedAtMark_ = false;
     bool loading_ = false;
 };

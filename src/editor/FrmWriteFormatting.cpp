@@ -154,7 +154,7 @@ void FrmWrite::rtfText_SelChange()
     const int selected = rtfText->SelLength();
     for (const char* item : {"mnukes", "mnukopyala", "mnusil", "mnusonrakinibul"})
         menuItem(QString::fromUtf8(item))->setEnabled(selected != 0 && enabled);
-    menuItem(u"mnutümünüseç"_s)->setEnabled(selected < rtfText->Text().size() && enabled);
+    menuItem(u"mnutümünüseç"_s)->setEnabled(selected < rtfText->TextLength() && enabled);
     tbToolbar1->setButtonEnabled(u"Cut"_s, selected > 0 && enabled);
     tbToolbar1->setButtonEnabled(u"Copy"_s, selected > 0 && enabled);
     formatting::followSelection(formattingControls());

@@ -3,6 +3,7 @@
 // system's own words after it.
 
 #include "EditorFixture.h"
+#include "editor/DocumentEditor.h"
 #include "editor/FrmWrite.h"
 #include "lang/dilmetni.h"
 #include "platform/ui/DialogAnswers.h"

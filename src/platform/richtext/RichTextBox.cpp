@@ -87,6 +87,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::contentChanged);
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::checkSelection);
     connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::checkSelection);
+    MarkUnchanged();
 }
 
 RichTextBox::~RichTextBox() = default;
@@ -96,6 +97,11 @@ RichTextBox::~RichTextBox() = default;
 QString RichTextBox::Text() const
 {
     return TextPositions::plainText(*document());
+}
+
+int RichTextBox::TextLength() const
+{
+    return TextPositions::length(*document());
 }
 
 void RichTextBox::SetText(const QString& text)
@@ -115,6 +121,7 @@ void RichTextBox::SetText(const QString& text)
     insertPlainText(cursor, text);
     cursor.endEditBlock();
     document()->clearUndoRedoStacks();
+    ++unrecordedEdits_;
     Select(0, 0);
 }
 
@@ -175,6 +182,7 @@ void RichTextBox::insertRead(RtfReadResult read, bool wholeContent)
         copyDocumentProperties(source, *document());
         written_.reset();
         document()->clearUndoRedoStacks();
+        ++unrecordedEdits_;
         Select(0, 0);
     } else {
         setEditCursor(cursor);
@@ -212,6 +220,7 @@ void RichTextBox::takeDocument(std::unique_ptr<QTextDocument> read)
     written_.reset();
     layout_.reset();
     pinned_.reset();
+    ++unrecordedEdits_;
     changedInBatch_ = true;
     // The caret may stand where it stood, but on other text of another format.
     lastSelection_ = textSelection();
@@ -764,6 +773,23 @@ bool RichTextBox::CanUndo() const
     return document()->isUndoAvailable();
 }
 
+// The document's own modified flag follows its undo history: an edit sets it, undoing or
+// redoing back to the state where it was cleared clears it. What the history does not hold is
+// counted beside it.
+void RichTextBox::MarkUnchanged()
+{
+    QTextDocument& content = *document();
+    content.setModified(false);
+    mark_ = {unrecordedEdits_, pageSetup(content), keptGroups(content), content.defaultFont()};
+}
+
+bool RichTextBox::ChangedSinceMark() const
+{
+    const QTextDocument& content = *document();
+    return content.isModified() || unrecordedEdits_ != mark_.unrecordedEdits || pageSetup(content) != mark_.page ||
+           keptGroups(content) != mark_.kept || content.defaultFont() != mark_.font;
+}
+
 void RichTextBox::SelPrint(printing::Surface& surface) const
 {
     auto [from, to] = documentSelection();
@@ -836,6 +862,8 @@ void setUnreadablePasteHandler(std::function<void()> handler)
 
 void RichTextBox::contentChanged()
 {
+    if (!document()->isUndoRedoEnabled())
+        ++unrecordedEdits_;
     written_.reset();
     layout_.reset();
     pinned_.reset();

@@ -41,6 +41,8 @@ public:
 
     // --- Whole content -------------------------------------------------------------------
     QString Text() const;
+    // The length of `Text`, without building it: 0 when the box is empty.
+    int TextLength() const;
     void SetText(const QString& text);
     // The content as rich text. Setting text that is not rich text puts it in as plain text;
     // damaged rich text puts in what could be read.
@@ -116,6 +118,18 @@ public:
     void SetDocument(const QTextDocument& document);
     void Undo() { undo(); }
     bool CanUndo() const;
+    // A mark of the content's state, which tells without reading the text whether the content
+    // has changed since: a window marks the document it has saved and asks after each change.
+    // Every edit counts, of text or of format, typed or set by a property, also one that puts
+    // the text back as it was (typing a letter and erasing it); undoing or redoing to the
+    // marked state reads as unchanged again. An edit the undo history does not hold counts until
+    // the next mark, whatever follows: the whole content replaced (SetText, SetTextRTF,
+    // LoadFile, SetDocument) or an edit made while the document's undo history is switched off.
+    // So does a page, kept part or base font that differs from the marked one. The history is
+    // cleared only by the box (a history cleared from outside after the mark is not seen). A box
+    // not yet marked is marked as it was made.
+    void MarkUnchanged();
+    bool ChangedSinceMark() const;
     // Draws the selection (the whole content when nothing is selected) onto a surface from
     // its current position, lines broken at the right margin, or at the room left on the
     // surface when the margin is 0.
@@ -191,6 +205,15 @@ private:
         QFont font;
     };
     mutable std::optional<WrittenRtf> written_;
+    // Edits the undo history does not hold, counted for the mark (see MarkUnchanged).
+    quint64 unrecordedEdits_ = 0;
+    struct Mark {
+        quint64 unrecordedEdits = 0;
+        PageSetup page;
+        QByteArrayList kept;
+        QFont font;
+    };
+    Mark mark_;
     int layoutHeld_ = 0;
     std::optional<QTextCursor> heldCursor_;
     QSizeF heldPageSize_;
