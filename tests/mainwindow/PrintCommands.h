@@ -1,9 +1,12 @@
 #pragma once
 
+#include "PrintedRecords.h"
 #include "paediatrics/frmgraph.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/ui/DialogAnswers.h"
 #include "prescriptions/Frmglas.h"
+#include "prescriptions/frmdemand.h"
+#include "prescriptions/frmdrug.h"
 #include "prescriptions/frmwizarddrug.h"
 #include "prescriptions/frmwizardglass.h"
 #include "print/frmpreview1.h"
@@ -47,9 +50,11 @@ inline QList<QAction*> printCommands(QWidget& window)
 }
 
 // What a window needs before its print command prints, as the window that opens it gives it:
-// the growth chart a child of known sex with a visit, the drug layout wizard its record.
+// the growth chart a child of known sex with a visit, the drug layout wizard its record; and
+// what the user does to fill it with the records `storeWhatThePrintoutsShow` stored.
 inline void prepare(QWidget& window)
 {
+    fillWhatItPrints(window);
     // The prescription's layout wizard knows its settings record from the writer that opens it.
     if (auto* layout = qobject_cast<frmwizarddrug*>(&window))
         layout->WizardNo->setText(QStringLiteral("6"));
@@ -62,11 +67,14 @@ inline void prepare(QWidget& window)
 }
 
 // The windows whose print command first opens a window of its own, the print's layout, where
-// the user prints: Print is pressed there.
+// the user prints: Print is pressed there. The glasses prescription lays out in its own wizard,
+// the prescription and the test request in the drug layout wizard.
 inline void answerWindowsOnTheWay(QWidget& window)
 {
     if (qobject_cast<Frmglas*>(&window))
         ui::testing::answerModal<frmwizardglass>([](frmwizardglass& layout) { layout.ButYazdır->click(); });
+    if (qobject_cast<frmdrug*>(&window) || qobject_cast<frmdemand*>(&window))
+        ui::testing::answerModal<frmwizarddrug>([](frmwizarddrug& layout) { layout.ButYazdır->click(); });
 }
 
 // The preview commands a window offers now (shown and enabled). The previews themselves offer

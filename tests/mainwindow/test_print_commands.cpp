@@ -33,9 +33,6 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
-using mainwindowtest::answerWindowsOnTheWay;
-using mainwindowtest::prepare;
-using mainwindowtest::printCommands;
 using windowtest::ProgramWindow;
 
 namespace {
@@ -62,15 +59,16 @@ TEST_P(EveryPrintCommand, AsksWhereThePdfGoesUnderTheWindowsOwnName)
     printing::testing::setMachineHasPrinter(false);
     printing::InstallPrinter(nullptr);
     printing::SetPrinterChoice({});
+    mainwindowtest::storeWhatThePrintoutsShow();
     QWidget& shown = window.open();
     shown.show();
     QApplication::processEvents();
-    prepare(shown);
-    for (QAction* command : printCommands(shown)) {
+    mainwindowtest::prepare(shown);
+    for (QAction* command : mainwindowtest::printCommands(shown)) {
         SCOPED_TRACE(command->objectName().isEmpty() ? command->text().toStdString() : command->objectName().toStdString());
         int asked = 0;
         QString proposed;
-        answerWindowsOnTheWay(shown);
+        mainwindowtest::answerWindowsOnTheWay(shown);
         ui::testing::answerFileDialog([&](const ui::FileDialogRequest& request) {
             ++asked;
             proposed = QFileInfo(request.fileName).completeBaseName();

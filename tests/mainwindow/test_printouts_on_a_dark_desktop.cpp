@@ -1,14 +1,20 @@
 // Paper is white on every desktop: every print command of every window, run on a desktop with a
 // dark palette, prints its text dark on the page. Each printout goes to a PDF file through the
 // program's own print path; the file is drawn as an image and every word it holds is looked for
-// in ink there, so text drawn in the desktop's light text colour on white paper is found. Every
-// preview shows the page as it prints: white paper with dark ink on it.
+// in ink there, so text drawn in the desktop's light text colour on white paper is found. The
+// lists, searches and writers print real rows: the shown person's records of today are stored
+// before each window opens, and the searches find them and the writers add the catalogue's drug
+// and test as a user does (PrintedRecords.h). Every preview shows the page as it prints: white
+// paper with dark ink on it.
 
+#include "CardTestSupport.h"
 #include "MainWindowTestSupport.h"
 #include "PrintCommands.h"
 #include "platform/print/PictureBox.h"
 #include "platform/print/Printer.h"
 #include "platform/print/PrinterChoice.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
 #include "support/TestEnvironment.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
@@ -31,10 +37,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using mainwindowtest::answerWindowsOnTheWay;
-using mainwindowtest::prepare;
-using mainwindowtest::previewCommands;
-using mainwindowtest::printCommands;
 using windowtest::ProgramWindow;
 
 namespace {
@@ -72,13 +74,14 @@ QWidget& openOnADarkDesktop(const ProgramWindow& window)
     mainwindowtest::loadPerson(main, windowtest::shownPerson());
     main.findChild<QComboBox*>(QStringLiteral("ComCinsiyet"))->setCurrentIndex(1);
     main.findChild<QLineEdit*>(QStringLiteral("TxtDTarihi"))->setText(QStringLiteral("01.01.1971"));
+    mainwindowtest::storeWhatThePrintoutsShow();
     QWidget& shown = window.open();
     shown.show();
     QApplication::processEvents();
-    prepare(shown);
+    mainwindowtest::prepare(shown);
     // A record window prints once the user has written in it: a finding is typed into its boxes,
     // one after the other, until its print commands are there.
-    typeAFinding(shown, [&shown] { return !printCommands(shown).isEmpty(); });
+    typeAFinding(shown, [&shown] { return !mainwindowtest::printCommands(shown).isEmpty(); });
     return shown;
 }
 
@@ -97,7 +100,7 @@ TEST_P(EveryPrintoutOnADarkDesktop, PrintsItsTextDarkOnWhitePaper)
 {
     QWidget& shown = openOnADarkDesktop(GetParam());
     int number = 0;
-    for (QAction* command : printCommands(shown)) {
+    for (QAction* command : mainwindowtest::printCommands(shown)) {
         const std::string name = command->objectName().isEmpty() ? command->text().toStdString()
                                                                  : command->objectName().toStdString();
         SCOPED_TRACE(name);
@@ -107,7 +110,7 @@ TEST_P(EveryPrintoutOnADarkDesktop, PrintsItsTextDarkOnWhitePaper)
         const auto print = [&] {
             printing::InstallPrinter(nullptr);
             printing::SetPrinterChoice(printing::PrinterChoice{QString(), pdf, std::nullopt, 1});
-            answerWindowsOnTheWay(shown);
+            mainwindowtest::answerWindowsOnTheWay(shown);
             // A record with entries not yet saved is printed as it stands.
             ui::testing::answerMessageBox([](const ui::MessageBoxRequest&) { return ui::vbNo; });
             command->trigger();
@@ -120,8 +123,17 @@ TEST_P(EveryPrintoutOnADarkDesktop, PrintsItsTextDarkOnWhitePaper)
             typeAFinding(shown, [asked = 0]() mutable { return asked++ > 0; });
             print();
         }
-        if (!QFile::exists(pdf))
-            continue; // the command printed nothing here (no rows to list)
+        if (!QFile::exists(pdf)) {
+            // the command printed nothing here (no rows to list); a window filled with the
+            // stored records prints them
+            EXPECT_TRUE(mainwindowtest::wordsItPrints(shown).isEmpty()) << "nothing printed";
+            continue;
+        }
+        QStringList printed;
+        for (const windowtest::PlacedWord& word : windowtest::placedWords(pdf))
+            printed << word.text;
+        for (const QString& word : mainwindowtest::wordsItPrints(shown))
+            EXPECT_TRUE(printed.contains(word)) << "the printout shows the stored record's " << word.toStdString();
         int words = 0;
         const QStringList unread = windowtest::unreadWords(pdf, &words);
         EXPECT_GT(words, 0) << "the printout holds text";
@@ -158,7 +170,7 @@ PageLook pageLook(const QImage& page)
 TEST_P(EveryPrintoutOnADarkDesktop, PreviewsItsPageOnWhitePaper)
 {
     QWidget& shown = openOnADarkDesktop(GetParam());
-    for (QAction* command : previewCommands(shown)) {
+    for (QAction* command : mainwindowtest::previewCommands(shown)) {
         SCOPED_TRACE(command->objectName().toStdString());
         std::optional<PageLook> look;
         ui::testing::answerMessageBox([](const ui::MessageBoxRequest&) { return ui::vbNo; });

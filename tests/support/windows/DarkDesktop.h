@@ -55,9 +55,10 @@ private:
     QPalette before_;
 };
 
-// A platform theme as qt6ct gives one: a style of its own (Fusion, or the Windows style where
-// the platform's own is Fusion) set as the application's style, and its own font, larger, set as
-// the application's (which the program replaces by its design font).
+// A platform theme as qt6ct gives one: a style of its own set as the application's, a proxy made
+// by the style factory under the theme's name over the style its settings name (Fusion, or the
+// Windows style where the platform's own is Fusion; ThemeStyle.cpp), and its own font, larger,
+// set as the application's (which the program replaces by its design font).
 class ThemeScope {
 public:
     ThemeScope() : styleName_(QApplication::style()->name()), font_(QApplication::font())
@@ -67,8 +68,11 @@ public:
         if (realTheme_)
             return;
         const bool fusion = styleName_.compare(QStringLiteral("Fusion"), Qt::CaseInsensitive) == 0;
-        QApplication::setStyle(
-            QStyleFactory::create(fusion ? QStringLiteral("Windows") : QStringLiteral("Fusion")));
+        QStyle* style = QStyleFactory::create(fusion ? QStringLiteral("corvane-theme-windows")
+                                                     : QStringLiteral("corvane-theme-fusion"));
+        if (style == nullptr)
+            qFatal("the stand-in theme's style is not built into the tests");
+        QApplication::setStyle(style);
         QFont theme(QStringLiteral("DejaVu Sans"));
         theme.setPointSizeF(11);
         QApplication::setFont(theme);

@@ -437,6 +437,28 @@ QStringList hiddenToolbarButtons(const QWidget& window)
     return faults;
 }
 
+namespace {
+
+// A tab strip's option of one tab, as the strip gives it to its style to draw the tab.
+struct TabOptionOf : QTabBar {
+    static QStyleOptionTab of(const QTabBar& strip, int index)
+    {
+        QStyleOptionTab option;
+        void (QTabBar::*initialize)(QStyleOptionTab*, int) const = &TabOptionOf::initStyleOption;
+        (strip.*initialize)(&option, index);
+        return option;
+    }
+};
+
+// The rectangle the strip's style draws a tab's caption in.
+QRect captionRoom(const QTabBar& strip, int index)
+{
+    const QStyleOptionTab option = TabOptionOf::of(strip, index);
+    return strip.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &strip);
+}
+
+} // namespace
+
 QStringList cutTabCaptions(const QWidget& window)
 {
     QStringList faults;
@@ -488,8 +510,20 @@ QStringList cutTabCaptions(const QWidget& window)
                 continue;
             }
             const int needed = strip->fontMetrics().horizontalAdvance(text) + padding;
-            if (needed > tab.width())
+            if (needed > tab.width()) {
                 faults << tabName + QStringLiteral(" needs %1 px, has %2").arg(needed).arg(tab.width());
+                continue;
+            }
+            // The style draws the caption in the room it gives the tab's text, which it
+            // reckons by its own margins: a style that sizes the tab by one padding and draws by
+            // another cuts the caption on both sides of a tab wide enough for it.
+            const int caption = strip->fontMetrics().horizontalAdvance(text);
+            const QRect room = captionRoom(*strip, index);
+            if (caption > (across ? room.width() : room.height()))
+                faults << tabName + QStringLiteral(" is drawn in %1 px of its tab's %2, its caption needs %3")
+                                        .arg(across ? room.width() : room.height())
+                                        .arg(across ? tab.width() : tab.height())
+                                        .arg(caption);
         }
     }
     return faults;

@@ -30,7 +30,8 @@ QStringList hiddenToolbarButtons(const QWidget& window);
 
 // Tabs of the window's tab strips that do not show their whole caption: a strip whose row of
 // tabs is longer than the strip (it scrolls, its arrows covering the tabs at its end), a tab out
-// of the strip's sight (reached by the strip's scroll arrows), or one narrower than its caption.
+// of the strip's sight (reached by the strip's scroll arrows), one narrower than its caption, or
+// one whose caption its style draws in less room than the caption takes.
 // A strip held hidden in the place of another is checked as it is shown there later.
 QStringList cutTabCaptions(const QWidget& window);
 
