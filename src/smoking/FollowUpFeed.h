@@ -21,6 +21,8 @@ class Grid;
 namespace smoking {
 
 class FollowUpFeed : public QObject {
+    Q_OBJECT
+
 public:
     explicit FollowUpFeed(controls::Grid& grid);
 
