@@ -542,11 +542,16 @@ TEST_F(FollowUpLists, ALongListShowsItsFirstRowsAtOnceAndTheRestWhileIdle)
     EXPECT_EQ(window.gridPrintout().rows.size(), expected.size() + 1);
     EXPECT_EQ(namesOf(*window.msgrid2), expected);
 
-    // Another tab chosen while the list is fed ends its feeding.
+    // Another tab chosen while a list is fed ends its feeding: the concluded list left for the
+    // long list of the dropped-out, that for the statistics.
+    followuptest::addLongList(count, today.addDays(-200), QString());
     QTest::keyClick(tabs, Qt::Key_Left);
     QTest::keyClick(tabs, Qt::Key_Right);
     QTest::keyClick(tabs, Qt::Key_Right);
+    ASSERT_EQ(window.msgrid2->Rows(), smoking::FollowUpFeed::firstRows + 1);
+    EXPECT_EQ(window.msgrid2->TextMatrix(1, 4), QStringLiteral("Takipten Çıktı"));
+    QTest::keyClick(tabs, Qt::Key_Right);
     untilFed(window);
-    EXPECT_TRUE(namesOf(*window.msgrid2).isEmpty()) << "the dropped-out list, empty";
+    EXPECT_EQ(window.msgrid2->Rows(), 7) << "the participation table alone";
     ui::unload(&window);
 }
