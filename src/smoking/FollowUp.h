@@ -39,8 +39,7 @@ struct FollowUpRow {
     QString result; // concluded list: `final` as stored
 };
 
-// The rows of a list, shared: the rows kept of a list since it was last made are given out as
-// they are, not copied (a list of 80,000 rows copied costs as much as making it).
+// The rows of a list, shared when handed on, not copied.
 using FollowUpRows = QList<FollowUpRow>;
 
 class NameListSlices;
@@ -73,6 +72,7 @@ private:
     std::function<void(FollowUpRows&)> finish_;
 };
 
+// The three name lists as the whole-list functions below give them, a slice at a time.
 FollowUpList dueControlsList(QDate today, int windowDays);
 FollowUpList concludedList(const QString& leftOut);
 FollowUpList droppedOutList(QDate today);

@@ -1,5 +1,7 @@
 #include "smoking/FollowUpFeed.h"
 
+#include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
 #include "platform/controls/Grid.h"
 
 namespace smoking {
@@ -9,7 +11,7 @@ FollowUpFeed::FollowUpFeed(controls::Grid& grid) : QObject(&grid), grid_(grid)
     // A zero timer fires when the event loop has handled what was waiting: the user's keys,
     // clicks and paints come first.
     idle_.setInterval(0);
-    connect(&idle_, &QTimer::timeout, this, [this] { feed(sliceRows); });
+    connect(&idle_, &QTimer::timeout, this, &FollowUpFeed::feedWhileIdle);
 }
 
 void FollowUpFeed::show(NameList list, FollowUpList rows, QDate today, QSet<QString> hidden)
@@ -35,6 +37,21 @@ void FollowUpFeed::finish()
     idle_.stop();
     while (feeding())
         feed(sliceRows * 10);
+}
+
+void FollowUpFeed::feedWhileIdle()
+{
+    // The file closed meanwhile (a backup, its maintenance, another data folder) or a slice that
+    // cannot be read (logged; a damaged file is told to the user by the data layer): the list
+    // stays as far as it was fed.
+    bool fed = false;
+    if (dbSmoke.isOpen())
+        ignoringFailure([this, &fed] {
+            feed(sliceRows);
+            fed = true;
+        });
+    if (!fed)
+        stop();
 }
 
 void FollowUpFeed::feed(int limit)

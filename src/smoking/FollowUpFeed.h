@@ -17,7 +17,8 @@ class Grid;
 // pass over every attempt, and the rest a slice at a time while the event loop has nothing else to
 // do; each slice is a reading of its own (FollowUpSlices.h). The rows of the hidden persons given
 // are left out of every slice. Another list shown, or the feed stopped, ends the feeding; what
-// needs every row (a printout) asks for the rest at once.
+// needs every row (a printout) asks for the rest at once. The file closed before the last slice
+// (a backup, its maintenance) ends it too, the list left as far as it was fed.
 namespace smoking {
 
 class FollowUpFeed : public QObject {
@@ -41,6 +42,7 @@ public:
 
 private:
     void feed(int limit);
+    void feedWhileIdle();
 
     controls::Grid& grid_;
     QTimer idle_;

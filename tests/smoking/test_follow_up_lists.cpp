@@ -553,5 +553,12 @@ TEST_F(FollowUpLists, ALongListShowsItsFirstRowsAtOnceAndTheRestWhileIdle)
     QTest::keyClick(tabs, Qt::Key_Right);
     untilFed(window);
     EXPECT_EQ(window.msgrid2->Rows(), 7) << "the participation table alone";
+
+    // The file closed before the next slice (a backup): the list stays as far as it was fed.
+    QTest::keyClick(tabs, Qt::Key_Left);
+    QTest::keyClick(tabs, Qt::Key_Left);
+    closeSmokeDatabase();
+    untilFed(window);
+    EXPECT_EQ(window.msgrid2->Rows(), smoking::FollowUpFeed::firstRows + 1);
     ui::unload(&window);
 }
