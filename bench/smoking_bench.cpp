@@ -1,21 +1,33 @@
-// The smoking clinic over a large clinic: 20,000 smokers with 5 attempts of 10 control visits
-// each (100,000 attempts, 1,000,000 visits, each visit with a test result, a drug and a side
-// effect), the attempts spread over the last ten years, a calendar of 4 controls. Each path
-// runs through the program (BM_App_*) and as the same statements prepared straight on SQLite
-// (BM_Raw_*); the ratios are printed at the end.
+// The smoking clinic over a large clinic: BENCH_ATTEMPTS attempts (10,000, 100,000 or 1,000,000;
+// default 100,000), five for each smoker, with 4 control visits each, the attempts spread over
+// the last ten years, a calendar of 4 controls; the visits of the measured smoker's attempts each
+// with a test result, a drug and a side effect. Each path runs through the program (BM_App_*)
+// and as the same statements prepared straight on SQLite (BM_Raw_*); the ratios are printed at
+// the end.
 //
 //   OpenVisits   the visit window opened on a smoker: the current attempt and its visit list
 //   PickVisit    a visit of the list chosen and shown with its result, drug and side effect
 //   SaveVisit    a visit's complaint changed and saved, the visit list read again
 //   the follow-up lists and statistics over the whole file, as read (BM_App_DueControls ...)
 //   and as the follow-up window's tab shows them, written into its grid (BM_App_...Window);
-//   the program keeps every attempt between readings and reads again those the file's tally of
-//   the attempts says changed, so BM_AppRefreshed_... reads each list after another connection
-//   (another workstation) has changed a visit in the file, and BM_App_FirstOpening times the
-//   follow-up window's first opening with its concluded attempts (run it alone, see there)
+//   BM_AppRefreshed_... reads each list after another connection (another workstation) has
+//   changed a visit in the file.
 //
-// The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
-// /tmp/corvane-bench-smoking); remove it after the run, it takes some 300 MB.
+// As the user waits, until the window's grid has painted (BM_Painted_*, each beside
+// BM_Floor_*: the rows it shows first read straight on SQLite and painted in a bare table of the
+// grid's size, what showing them cannot go below):
+//   FirstOpening       the follow-up window's first opening in a process, its list of due
+//                      controls, then its tab of concluded attempts clicked. Only the first
+//                      reading of a process is a first opening: run it alone, once a process
+//                      (--benchmark_filter=FirstOpening)
+//   OutcomesRefreshed  the outcome table shown, another workstation's write, the table asked
+//                      for again
+// Each run appends its medians to the file named by BENCH_GROWTH_FILE (default
+// /tmp/corvane-bench-smoking-growth.txt) and prints the growth from the next smaller size found
+// there, so runs at 10,000, 100,000 and 1,000,000 attempts print the growth per step.
+//
+// The data folder of each size is built once and kept in the folder named by BENCH_DATA_FOLDER
+// (default /tmp/corvane-bench-smoking-<attempts>); remove it after the run.
 
 #include "MainWindowBench.h"
 #include "RawSqlite.h"
@@ -23,6 +35,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/TabStrip.h"
 #include "platform/dao/Transaction.h"
 #include "smoking/AttemptTally.h"
 #include "smoking/FollowUp.h"
@@ -31,25 +44,36 @@
 #include "smoking/frmsmoklist.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QTextStream>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <sqlite3.h>
 
 namespace {
 
-constexpr int smokerCount = 20000;
+const int attemptCount = qEnvironmentVariableIntValue("BENCH_ATTEMPTS") > 0
+                             ? qEnvironmentVariableIntValue("BENCH_ATTEMPTS")
+                             : 100000;
 constexpr int attemptsEach = 5;
-constexpr int visitsEach = 10;
+const int smokerCount = attemptCount / attemptsEach;
+constexpr int visitsEach = 4;
 const QDate today(2024, 6, 15);
 
 const benchfixtures::ClinicFolder clinic = [] {
     benchfixtures::ClinicFolder folder;
-    folder.folder = qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-smoking"));
+    folder.folder = qEnvironmentVariable("BENCH_DATA_FOLDER",
+                                         QStringLiteral("/tmp/corvane-bench-smoking-%1").arg(attemptCount));
     folder.personCount = smokerCount;
     folder.examCount = 1000;
     return folder;
@@ -60,27 +84,62 @@ QString smokeFile()
     return clinic.folder + QStringLiteral("/Data/Smoke.mdb");
 }
 
-// The attempts and their visits; added once to the folder. The newest attempt of a smoker is
-// open, the earlier ones concluded, every third of them successful.
+// The smoker whose visit window is measured.
+const int measuredSmoker = smokerCount * 617 / 1000;
+
+// A day as the program stores one.
+QByteArray storedDay(QDate day)
+{
+    return day.toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
+}
+
+// Binds the values to the statement, steps it once and resets it.
+void insert(sqlite3_stmt* statement, const std::vector<QByteArray>& values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+        sqlite3_bind_text(statement, int(i + 1), values[i].constData(), int(values[i].size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        std::abort();
+    sqlite3_reset(statement);
+}
+
+// The attempts and their visits; added once to the folder, straight on SQLite in one
+// transaction, the file's own triggers keeping its tally of the attempts (the file made through
+// the program's opening first). The newest attempt of a smoker is open, the earlier ones
+// concluded, every third of them successful.
 void fillSmokingClinic()
 {
     const QString marker = clinic.folder + QStringLiteral("/Data/smoking-complete");
     if (QFile::exists(marker))
         return;
-    const smoking::SmokeDatabaseScope database;
-    if (!database.isOpen())
-        std::abort();
-    dao::Transaction work(dbSmoke);
-    const int days[] = {7, 14, 30, 60};
-    for (int row = 0; row < 4; ++row)
-        dbSmoke.Execute(QStringLiteral("INSERT INTO \"interval\" (\"inter_num\", \"count\", \"day\") VALUES (?, ?, ?)"),
-                        {dao::Value(row + 1), dao::Value::integer(row + 1), dao::Value(days[row])});
-    dbSmoke.Execute(QStringLiteral("INSERT INTO \"Test\" (\"test_num\", \"Test\", \"Unit\", \"number\") VALUES (1, ?, ?, 1)"),
-                    {QStringLiteral("Kotinin"), QStringLiteral("ng/ml")});
-    dbSmoke.Execute(QStringLiteral("INSERT INTO \"Drug\" (\"drug_num\", \"drug\", \"dosage\") VALUES (1, ?, ?)"),
-                    {QStringLiteral("Vareniklin"), QStringLiteral("1 mg")});
-    dbSmoke.Execute(QStringLiteral("INSERT INTO \"Side_Effect\" (\"se_num\", \"se\", \"therapy\") VALUES (1, ?, ?)"),
-                    {QStringLiteral("Bulantı"), QStringLiteral("tok karnına")});
+    {
+        const smoking::SmokeDatabaseScope database;
+        if (!database.isOpen())
+            std::abort();
+    }
+    std::fprintf(stderr, "Filling %s with %d attempts ...\n", qPrintable(smokeFile()), attemptCount);
+    benchfixtures::RawConnection raw(smokeFile());
+    const auto exec = [&raw](const char* sql) {
+        if (sqlite3_exec(raw.db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(raw.db));
+            std::abort();
+        }
+    };
+    exec("BEGIN IMMEDIATE");
+    exec("INSERT INTO \"interval\" (\"inter_num\", \"count\", \"day\") VALUES (1, 1, 7), (2, 2, 14), (3, 3, 30), (4, 4, 60)");
+    exec("INSERT INTO \"Test\" (\"test_num\", \"Test\", \"Unit\", \"number\") VALUES (1, 'Kotinin', 'ng/ml', 1)");
+    exec("INSERT INTO \"Drug\" (\"drug_num\", \"drug\", \"dosage\") VALUES (1, 'Vareniklin', '1 mg')");
+    exec("INSERT INTO \"Side_Effect\" (\"se_num\", \"se\", \"therapy\") VALUES (1, 'Bulantı', 'tok karnına')");
+    sqlite3_stmt* card = raw.prepare("INSERT INTO \"Smoke\" (\"sm_num\", \"relapse\", \"name\", \"date0\", \"date1\", "
+                                     "\"FTT\", \"FTTnum\", \"final\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    sqlite3_stmt* visit = raw.prepare("INSERT INTO \"Smoke_Control\" (\"smc_num\", \"sm_num\", \"date\", \"CO\", "
+                                      "\"FVC\", \"FEV1\", \"PEF\") VALUES (?, ?, ?, ?, '4,1', '3,2', '510')");
+    sqlite3_stmt* result = raw.prepare("INSERT INTO \"Resuld\" (\"sm_num\", \"smc_num\", \"test_num\", \"Resuld\") "
+                                       "VALUES (?, ?, 1, '12')");
+    sqlite3_stmt* drug = raw.prepare("INSERT INTO \"prescription\" (\"sm_num\", \"smc_num\", \"drug_num\", "
+                                     "\"dosage\", \"number\") VALUES (?, ?, 1, '1 mg', '1')");
+    sqlite3_stmt* effect = raw.prepare("INSERT INTO \"sec\" (\"sm_num\", \"smc_num\", \"se_num\", \"therapy\") "
+                                       "VALUES (?, ?, 1, '')");
     qint64 visitNumber = 0;
     qint64 attempt = 0;
     for (int smoker = 0; smoker < smokerCount; ++smoker) {
@@ -89,42 +148,31 @@ void fillSmokingClinic()
             ++attempt;
             const bool current = relapse == attemptsEach;
             const QDate quit = today.addDays(-qint64((attempt * 37) % 3650));
-            const QString result = current ? QString() : (attempt % 3 == 0 ? QStringLiteral("+") : QStringLiteral("-"));
-            dbSmoke.Execute(
-                QStringLiteral("INSERT INTO \"Smoke\" (\"sm_num\", \"relapse\", \"name\", \"date0\", \"date1\", \"FTT\", "
-                               "\"FTTnum\", \"final\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {dao::Value(attempt), dao::Value::integer(relapse),
-                 current ? name : name + QStringLiteral("(%1)").arg(relapse), QStringLiteral("1990"), dao::Value(quit),
-                 QString::number(attempt % 12), QStringLiteral("0000001000000000000"), result});
-            for (int visit = 0; visit < visitsEach; ++visit) {
+            const char* final = current ? "" : (attempt % 3 == 0 ? "+" : "-");
+            insert(card, {QByteArray::number(attempt), QByteArray::number(relapse),
+                          (current ? name : name + QStringLiteral("(%1)").arg(relapse)).toUtf8(), "1990",
+                          storedDay(quit), QByteArray::number(attempt % 12), "0000001000000000000", final});
+            for (int each = 0; each < visitsEach; ++each) {
                 ++visitNumber;
-                dbSmoke.Execute(QStringLiteral("INSERT INTO \"Smoke_Control\" (\"smc_num\", \"sm_num\", \"date\", \"CO\", "
-                                               "\"FVC\", \"FEV1\", \"PEF\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                {dao::Value(visitNumber), dao::Value(attempt), dao::Value(quit.addDays(visit * 7)),
-                                 QString::number((attempt + visit) % 30), QStringLiteral("4,1"),
-                                 QStringLiteral("3,2"), QStringLiteral("510")});
-                const std::vector<dao::Value> keys = {dao::Value(attempt), dao::Value(visitNumber)};
-                dbSmoke.Execute(QStringLiteral("INSERT INTO \"Resuld\" (\"sm_num\", \"smc_num\", \"test_num\", "
-                                               "\"Resuld\") VALUES (?, ?, 1, '12')"),
-                                keys);
-                dbSmoke.Execute(QStringLiteral("INSERT INTO \"prescription\" (\"sm_num\", \"smc_num\", \"drug_num\", "
-                                               "\"dosage\", \"number\") VALUES (?, ?, 1, '1 mg', '1')"),
-                                keys);
-                dbSmoke.Execute(QStringLiteral("INSERT INTO \"sec\" (\"sm_num\", \"smc_num\", \"se_num\", "
-                                               "\"therapy\") VALUES (?, ?, 1, '')"),
-                                keys);
+                const std::vector<QByteArray> keys = {QByteArray::number(attempt), QByteArray::number(visitNumber)};
+                insert(visit, {keys[1], keys[0], storedDay(quit.addDays(each * 7)),
+                               QByteArray::number((attempt + each) % 30)});
+                if (smoker == measuredSmoker)
+                    for (sqlite3_stmt* child : {result, drug, effect})
+                        insert(child, keys);
             }
         }
     }
-    work.Commit();
+    for (sqlite3_stmt* statement : {card, visit, result, drug, effect})
+        sqlite3_finalize(statement);
+    exec("COMMIT");
     QFile file(marker);
     if (!file.open(QIODevice::WriteOnly))
         std::abort();
 }
 
-// The smoker whose visit window is measured, with the number of the current attempt (the
-// newest of the smoker's five) and of its first visit.
-const int measuredSmoker = 12345;
+// The number of the measured smoker's current attempt (the newest of the smoker's five) and of
+// its first visit.
 const qint64 measuredAttempt = qint64(measuredSmoker + 1) * attemptsEach;
 const qint64 firstVisitOfAttempt = (measuredAttempt - 1) * visitsEach + 1;
 
@@ -306,22 +354,192 @@ void BM_App_FirstReading(benchmark::State& state)
 }
 BENCHMARK(BM_App_FirstReading)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The follow-up window's first opening in a sitting, as the user waits for it: the window loaded
-// (its list of due controls) and its tab of concluded attempts shown. Only the first reading of a
-// process is a first opening: run it alone (--benchmark_filter=FirstOpening), once a process.
-void BM_App_FirstOpening(benchmark::State& state)
+// Notes the paints of the widgets it watches.
+class PaintWatch : public QObject {
+public:
+    void watch(QWidget& widget) { widget.installEventFilter(this); }
+    void forget() { painted_.clear(); }
+    bool painted(const QWidget& widget) const { return painted_.contains(&widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_.insert(watched);
+        return false;
+    }
+
+private:
+    QSet<const QObject*> painted_;
+};
+
+// Runs the event loop until the widget has painted; false when it did not within 10 s.
+bool untilPainted(const PaintWatch& watch, const QWidget& widget)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!watch.painted(widget) && waited.elapsed() < 10000) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return watch.painted(widget);
+}
+
+// Lets the event loop run what the window left for idle moments.
+void runIdleWork()
+{
+    for (int quiet = 0, turn = 0; quiet < 5 && turn < 1000000; ++turn) {
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        quiet = timer.nsecsElapsed() < 100000 ? quiet + 1 : 0;
+    }
+}
+
+// The follow-up window shown, its tab `tab` clicked, until its grid has painted.
+bool clickTab(frmsmoklist& window, int tab, PaintWatch& watch)
+{
+    watch.forget();
+    window.TabStrip1->setCurrentIndex(tab);
+    return untilPainted(watch, *window.msgrid2->viewport());
+}
+
+constexpr int concludedTab = 1;
+constexpr int statisticsTab = 3;
+
+// The follow-up window's first opening in a process, as the user waits for it: the window loaded
+// with its list of due controls and shown, painted, then its tab of concluded attempts clicked
+// and painted. Run it alone, once a process (see the head of this file).
+void BM_Painted_FirstOpening(benchmark::State& state)
 {
     for (auto _ : state) {
         frmsmoklist& window = ui::Windows::get<frmsmoklist>();
-        window.sonuclist();
+        PaintWatch watch;
+        watch.watch(*window.msgrid2->viewport());
+        window.show();
+        if (!untilPainted(watch, *window.msgrid2->viewport()) || !clickTab(window, concludedTab, watch))
+            state.SkipWithError("the grid did not paint");
         if (window.msgrid2->Rows() < 2)
             state.SkipWithError("the grid holds no rows");
         state.PauseTiming();
+        runIdleWork();
         benchfixtures::closeWindow<frmsmoklist>();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_App_FirstOpening)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Painted_FirstOpening)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The outcome table shown; each turn another workstation writes (writeElsewhere) and the table is
+// asked for again, as the user clicks its option, until the grid has painted.
+void BM_Painted_OutcomesRefreshed(benchmark::State& state)
+{
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    PaintWatch watch;
+    watch.watch(*window.msgrid2->viewport());
+    window.show();
+    untilPainted(watch, *window.msgrid2->viewport());
+    window.Opsonuclanan->setChecked(true);
+    clickTab(window, statisticsTab, watch);
+    runIdleWork();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!writeElsewhere())
+            state.SkipWithError("the other workstation could not write");
+        watch.forget();
+        state.ResumeTiming();
+        window.Opsonuclanan->click();
+        if (!untilPainted(watch, *window.msgrid2->viewport()))
+            state.SkipWithError("the grid did not paint");
+        state.PauseTiming();
+        runIdleWork();
+        state.ResumeTiming();
+    }
+    benchfixtures::closeWindow<frmsmoklist>();
+}
+BENCHMARK(BM_Painted_OutcomesRefreshed)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A bare table of the grid's size and place in a window of the follow-up window's size.
+struct BareTable {
+    QWidget window;
+    QTableWidget* table = new QTableWidget(&window);
+    PaintWatch watch;
+
+    BareTable()
+    {
+        frmsmoklist& model = ui::Windows::get<frmsmoklist>();
+        window.resize(model.size());
+        table->setGeometry(model.msgrid2->geometry());
+        benchfixtures::closeWindow<frmsmoklist>();
+        watch.watch(*table->viewport());
+        window.show();
+        untilPainted(watch, *table->viewport());
+    }
+
+    // Shows the rows in the table, until it has painted.
+    void show(const std::vector<QStringList>& rows, int columns)
+    {
+        watch.forget();
+        table->clear();
+        table->setColumnCount(columns);
+        table->setRowCount(int(rows.size()));
+        for (int row = 0; row < int(rows.size()); ++row)
+            for (int column = 0; column < rows[std::size_t(row)].size(); ++column)
+                table->setItem(row, column, new QTableWidgetItem(rows[std::size_t(row)][column]));
+        untilPainted(watch, *table->viewport());
+    }
+};
+
+// The rows of a statement, each column as text.
+std::vector<QStringList> readRows(sqlite3_stmt* statement)
+{
+    std::vector<QStringList> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                     sqlite3_column_bytes(statement, column));
+    }
+    sqlite3_reset(statement);
+    return rows;
+}
+
+// The first opening's floor: the due controls (open attempts of the last months with their
+// visits' count and last date) read and painted, then the first screenful of the concluded
+// attempts by name read and painted.
+void BM_Floor_FirstOpening(benchmark::State& state)
+{
+    BareTable bare;
+    benchfixtures::RawConnection raw(smokeFile());
+    sqlite3_stmt* due = raw.prepare(
+        "SELECT s.\"name\", s.\"date1\", COUNT(*), MAX(c.\"date\") FROM \"Smoke\" AS s JOIN \"Smoke_Control\" AS c "
+        "ON c.\"sm_num\" = s.\"sm_num\" WHERE s.\"final\" = '' AND s.\"date1\" >= ? GROUP BY s.\"sm_num\" "
+        "ORDER BY s.\"name\", s.\"sm_num\"");
+    sqlite3_stmt* concluded = raw.prepare(
+        "SELECT s.\"name\", s.\"date1\", s.\"final\" FROM \"Smoke\" AS s WHERE TRIM(s.\"final\") <> '' "
+        "ORDER BY s.\"name\", s.\"sm_num\" LIMIT 20");
+    const QByteArray earliest = storedDay(today.addDays(-171));
+    for (auto _ : state) {
+        sqlite3_bind_text(due, 1, earliest.constData(), int(earliest.size()), SQLITE_STATIC);
+        bare.show(readRows(due), 5);
+        bare.show(readRows(concluded), 5);
+    }
+    sqlite3_finalize(due);
+    sqlite3_finalize(concluded);
+}
+BENCHMARK(BM_Floor_FirstOpening)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The outcome table's floor: its 25 rows of 7 columns painted in the bare table.
+void BM_Floor_OutcomesRefreshed(benchmark::State& state)
+{
+    BareTable bare;
+    const std::vector<QStringList> rows(25, QStringList{QStringLiteral("Sigara (16-25)"), QStringLiteral("12345"),
+                                                        QStringLiteral("33.33"), QStringLiteral("4115"),
+                                                        QStringLiteral("33.33"), QStringLiteral("8230"),
+                                                        QStringLiteral("66.67")});
+    for (auto _ : state)
+        bare.show(rows, 7);
+}
+BENCHMARK(BM_Floor_OutcomesRefreshed)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The follow-up window's tabs as the user sees them: the list or table read and written into
 // the grid, the hidden persons' rows left out while the lock is closed.
@@ -503,6 +721,49 @@ void BM_Raw_Outcomes(benchmark::State& state)
 }
 BENCHMARK(BM_Raw_Outcomes)->Unit(benchmark::kMillisecond);
 
+// Keeps the medians of this size in the growth file and prints the growth from the next
+// smaller size recorded there.
+void printGrowth(const benchfixtures::RatioReporter& reporter)
+{
+    const std::map<std::string, std::pair<double, double>> mine = reporter.timesByName();
+    const QString path =
+        qEnvironmentVariable("BENCH_GROWTH_FILE", QStringLiteral("/tmp/corvane-bench-smoking-growth.txt"));
+    // attempts -> benchmark -> (wall, cpu)
+    std::map<int, std::map<std::string, std::pair<double, double>>> recorded;
+    if (QFile in(path); in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream lines(&in);
+        while (!lines.atEnd()) {
+            const QStringList parts = lines.readLine().split(u' ', Qt::SkipEmptyParts);
+            if (parts.size() == 4)
+                recorded[parts[0].toInt()][parts[1].toStdString()] = {parts[2].toDouble(), parts[3].toDouble()};
+        }
+    }
+    for (const auto& [name, times] : mine)
+        recorded[attemptCount][name] = times;
+    if (QFile out(path); out.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        QTextStream lines(&out);
+        for (const auto& [size, runs] : recorded)
+            for (const auto& [name, times] : runs)
+                lines << size << ' ' << QString::fromStdString(name) << ' ' << times.first << ' ' << times.second
+                      << '\n';
+    }
+    const auto now = recorded.find(attemptCount);
+    if (now == recorded.begin())
+        return;
+    const auto& [before, beforeRuns] = *std::prev(now);
+    std::printf("\ngrowth from %d to %d attempts (x%.0f)\n%-30s %10s %10s %8s %10s %10s %8s\n", before, attemptCount,
+                double(attemptCount) / before, "benchmark", "wall then", "wall now", "growth", "cpu then", "cpu now",
+                "growth");
+    for (const auto& [name, times] : mine) {
+        const auto then = beforeRuns.find(name);
+        if (then == beforeRuns.end())
+            continue;
+        std::printf("%-30s %10.3f %10.3f %8.2f %10.3f %10.3f %8.2f\n", name.c_str(), then->second.first, times.first,
+                    times.first / then->second.first, then->second.second, times.second,
+                    times.second / then->second.second);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -518,6 +779,8 @@ int main(int argc, char** argv)
     run.report = [](const benchfixtures::RatioReporter& reporter) {
         reporter.printRatios("App", "program");
         reporter.printRatios("AppRefreshed", "read afresh");
+        reporter.printRatios("Painted", "painted", "Floor", "floor");
+        printGrowth(reporter);
     };
     return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, run);
 }

@@ -91,29 +91,46 @@ AttemptFacts factsOf(const dao::RowReader& row, SharedTexts& texts, int first = 
 
 } // namespace
 
-bool AttemptTally::before(const AttemptFacts& a, const AttemptFacts& b) const
+namespace {
+
+// The place of the attempt numbered `number` in attempts sorted by number, or where it would go.
+template <class Attempts> auto placeOf(Attempts& attempts, qint64 number)
 {
-    if (a.nameNull != b.nameNull)
-        return a.nameNull;
-    if (const int names = collation_->compare(a.name, b.name); names != 0)
-        return names < 0;
-    return a.number < b.number;
+    return std::lower_bound(attempts.begin(), attempts.end(), number,
+                            [](const AttemptFacts& a, qint64 n) { return a.number < n; });
 }
 
-void AttemptTally::keep(AttemptFacts facts)
+} // namespace
+
+std::optional<AttemptFacts> AttemptTally::replace(const AttemptFacts& facts)
 {
-    const auto place =
-        std::lower_bound(attempts_.begin(), attempts_.end(), facts,
-                         [this](const AttemptFacts& a, const AttemptFacts& b) { return before(a, b); });
-    attempts_.insert(place, std::move(facts));
+    const auto place = placeOf(attempts_, facts.number);
+    if (place != attempts_.end() && place->number == facts.number)
+        return std::exchange(*place, facts);
+    // A new attempt takes the highest number so far: it goes at the end.
+    attempts_.insert(place, facts);
+    return std::nullopt;
 }
 
-void AttemptTally::forget(qint64 number)
+std::optional<AttemptFacts> AttemptTally::forget(qint64 number)
 {
-    const auto found = std::find_if(attempts_.begin(), attempts_.end(),
-                                    [number](const AttemptFacts& a) { return a.number == number; });
-    if (found != attempts_.end())
-        attempts_.erase(found);
+    const auto found = placeOf(attempts_, number);
+    if (found == attempts_.end() || found->number != number)
+        return std::nullopt;
+    AttemptFacts facts = std::move(*found);
+    attempts_.erase(found);
+    return facts;
+}
+
+std::optional<std::vector<AttemptChange>> AttemptTally::changesSince(quint64 version) const
+{
+    if (version < changesFrom_ || version > version_)
+        return std::nullopt;
+    std::vector<AttemptChange> changes;
+    for (const auto& [made, change] : changeLog_)
+        if (made > version)
+            changes.push_back(change);
+    return changes;
 }
 
 void AttemptTally::noteChange(qint64 number, qint64 change)
@@ -158,6 +175,10 @@ void AttemptTally::readWhole(bool kept)
     ++wholeReadings_;
     collation_ = std::make_unique<dao::TextCollation>(dbSmoke.collatingOrder());
     attempts_.clear();
+    // The logged facts point to the texts about to be forgotten; the version the reading is about
+    // to make is the first a change is known from.
+    changeLog_.clear();
+    changesFrom_ = version_ + 1;
     texts_.clear();
     // The tally's highest change number, read in the same transaction as the attempts: what
     // is numbered higher was written after this reading.
@@ -173,63 +194,39 @@ void AttemptTally::readWhole(bool kept)
         }
     }
     if (!kept) {
-        // In the order of the lists (the index by name holds the numbers in order too).
-        for (dao::RowReader rows =
-                 readSmoke(factsSql(counted, "\"Smoke\" AS s ORDER BY s.\"name\", s.\"sm_num\""));
+        for (dao::RowReader rows = readSmoke(factsSql(counted, "\"Smoke\" AS s ORDER BY s.\"sm_num\""));
              rows.next();)
             attempts_.push_back(factsOf(rows, texts_));
         return;
     }
-    // Three walks, each in the order of an index without a lookup of another table for each
-    // row: the numbers and names in the order of the lists (the index by name holds the numbers
-    // in order too), the cards as stored and the tally as stored, each put in its attempt's
-    // place. The names are so made in the order of the lists, and a list's names lie together.
-    // The places by number: the cards and the tally are walked in the order of their numbers
-    // (each table's own order), so each finds its place by stepping along the sorted numbers.
-    // The cards counted first, so that each attempt is made in its place at once.
+    // Two walks, each in its table's own order of numbers, without a lookup of another table for
+    // each row: the cards, then the tally, each row put in its attempt's place by stepping along
+    // the attempts. The cards counted first, so that each attempt is made in its place at once.
     dao::RowReader count = readSmoke(QStringLiteral("SELECT COUNT(*) FROM \"Smoke\""));
     const auto cards = std::size_t(count.next() ? std::max<qint64>(count.integer(0), 0) : 0);
     attempts_.reserve(cards);
-    std::vector<std::pair<qint64, std::size_t>> places;
-    places.reserve(cards);
-    for (dao::RowReader order = readSmoke(
-             QStringLiteral("SELECT \"sm_num\", \"name\" FROM \"Smoke\" ORDER BY \"name\", \"sm_num\""));
-         order.next();) {
+    for (dao::RowReader rows = readSmoke(
+             QStringLiteral("SELECT \"sm_num\", \"name\", \"date1\", \"final\", \"FTT\", \"FTTnum\", "
+                            "\"date0\" FROM \"Smoke\" ORDER BY \"sm_num\""));
+         rows.next();) {
         AttemptFacts& facts = attempts_.emplace_back();
-        facts.number = order.integer(0);
-        readName(order, 1, facts);
-        places.emplace_back(facts.number, places.size());
+        facts.number = rows.integer(0);
+        readName(rows, 1, facts);
+        readCardFields(rows, 2, facts, texts_);
     }
-    std::sort(places.begin(), places.end());
-    const auto walk = [this, &places](const QString& sql, auto read) {
-        auto place = places.cbegin();
-        for (dao::RowReader rows = readSmoke(sql); rows.next();) {
-            const qint64 number = rows.integer(0);
-            while (place != places.cend() && place->first < number)
-                ++place;
-            if (place != places.cend() && place->first == number)
-                read(rows, attempts_[place->second]);
-        }
-    };
-    walk(QStringLiteral(
-             "SELECT \"sm_num\", \"date1\", \"final\", \"FTT\", \"FTTnum\", \"date0\" FROM \"Smoke\" "
-             "ORDER BY \"sm_num\""),
-         [this](const dao::RowReader& cards, AttemptFacts& facts) {
-             readCardFields(cards, 1, facts, texts_);
-         });
     // Every row of the tally, those of attempts whose card is gone too, with its change number.
     changes_.reserve(cards);
-    auto place = places.cbegin();
+    auto place = attempts_.begin();
     for (dao::RowReader tally = readSmoke(
              QStringLiteral("SELECT \"sm_num\", \"visits\", \"last_visit\", \"first_co\", \"change_num\" "
                             "FROM \"Smoke_Tally\" ORDER BY \"sm_num\""));
          tally.next();) {
         const qint64 number = tally.integer(0);
         changes_.emplace_back(number, tally.integer(4));
-        while (place != places.cend() && place->first < number)
+        while (place != attempts_.end() && place->number < number)
             ++place;
-        if (place != places.cend() && place->first == number)
-            readVisits(tally, 1, attempts_[place->second], texts_);
+        if (place != attempts_.end() && place->number == number)
+            readVisits(tally, 1, *place, texts_);
     }
 }
 
@@ -254,6 +251,7 @@ bool AttemptTally::readChanged()
     if (newest == changeNumber_)
         return true;
     const qint64 newestAttempt = last.integer(1);
+    std::vector<AttemptChange> changes;
     // Each changed attempt as it stands now; one whose card is gone is forgotten.
     for (dao::RowReader rows = readSmoke(
              QStringLiteral(
@@ -266,9 +264,13 @@ bool AttemptTally::readChanged()
          rows.next();) {
         const qint64 number = rows.integer(0);
         noteChange(number, rows.integer(11));
-        forget(number);
-        if (rows.integer(1) == 0)
-            keep(factsOf(rows, texts_, 2));
+        AttemptChange& change = changes.emplace_back();
+        if (rows.integer(1) == 0) {
+            change.after = factsOf(rows, texts_, 2);
+            change.before = replace(*change.after);
+        } else {
+            change.before = forget(number);
+        }
     }
     // The rows not read again must be those kept: another file copied over this one differs.
     if (!sameRecentRows(changeNumber_))
@@ -276,6 +278,15 @@ bool AttemptTally::readChanged()
     changeNumber_ = newest;
     lastChanged_ = newestAttempt;
     ++version_;
+    // Past a few thousand changes, counting anew costs less than following them.
+    constexpr std::size_t loggedChanges = 4096;
+    if (changeLog_.size() + changes.size() > loggedChanges) {
+        changeLog_.clear();
+        changesFrom_ = version_;
+    } else {
+        for (AttemptChange& change : changes)
+            changeLog_.emplace_back(version_, std::move(change));
+    }
     return true;
 }
 
@@ -291,6 +302,8 @@ void AttemptTally::refresh()
             attempts_.clear();
             filled_ = false;
             ++version_;
+            changeLog_.clear();
+            changesFrom_ = version_;
             return;
         }
     }

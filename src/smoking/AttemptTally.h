@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-// Every attempt of Data/Smoke.mdb as the follow-up lists and statistics read it, kept between
+// Every attempt of Data/Smoke.mdb as the outcome statistics read it, kept between
 // readings and brought up to date from the file's tally of the attempts (SmokeTally.h): after a
 // write of this or another workstation only the attempts numbered above the change number last
 // read are read again. The whole file is read again when the tally cannot vouch for the kept
@@ -29,7 +29,7 @@
 // still reads the file it opened): the file at the path is opened anew and read whole.
 namespace smoking {
 
-// What the lists read of one attempt: its card's fields, and of its visits the number, the last
+// What the statistics read of one attempt: its card's fields, and of its visits the number, the last
 // date and the CO of the first by date and number. The fields of few distinct values point to
 // the tally's one copy of each text (SharedTexts.h), none for Null.
 struct AttemptFacts {
@@ -47,10 +47,17 @@ struct AttemptFacts {
     bool nameNull = false;
 };
 
+// An attempt as a reading of the changed attempts found it before and after: none before when it
+// was not kept, none after when its card is gone.
+struct AttemptChange {
+    std::optional<AttemptFacts> before;
+    std::optional<AttemptFacts> after;
+};
+
 class AttemptTally {
 public:
-    // The attempts in the order of the lists: by name in the file's collating order (Null
-    // first), then by number.
+    // The attempts by number: a changed attempt is found, and a new one (numbered highest) added
+    // at the end, without a step along the others.
     using Attempts = std::vector<AttemptFacts>;
 
     // Brings the kept attempts up to date with the open file (dbSmoke).
@@ -60,6 +67,11 @@ public:
     const dao::TextCollation& collation() const { return *collation_; }
     // Grows whenever a kept attempt changed.
     quint64 version() const { return version_; }
+    // The attempts changed since the tally stood at `version`, in the order they were read, so
+    // that what is counted over the attempts follows the attempts that changed; none when the
+    // changes since then are not known (the file was read whole since, or so many attempts
+    // changed that counting anew costs less): the caller then counts every attempt again.
+    std::optional<std::vector<AttemptChange>> changesSince(quint64 version) const;
     // How many times the whole file was read (for the tests of the log's use).
     quint64 wholeReadings() const { return wholeReadings_; }
 
@@ -69,10 +81,11 @@ private:
     // Reads the attempts the tally numbers above the kept change number; false when the tally
     // cannot vouch for the kept attempts.
     bool readChanged();
-    // Keeps an attempt in its place in the order.
-    void keep(AttemptFacts facts);
-    void forget(qint64 number);
-    bool before(const AttemptFacts& a, const AttemptFacts& b) const;
+    // Keeps an attempt in its place by number, in place of the one of its number kept before,
+    // whose facts it returns (none when there was none).
+    std::optional<AttemptFacts> replace(const AttemptFacts& facts);
+    // Forgets the attempt; its facts as kept, none when it was not.
+    std::optional<AttemptFacts> forget(qint64 number);
 
     // Notes an attempt's change number in the tally as now read.
     void noteChange(qint64 number, qint64 change);
@@ -92,6 +105,9 @@ private:
     dao::ChangeMark mark_;
     quint64 version_ = 0;
     quint64 wholeReadings_ = 0;
+    // The changes read since the version `changesFrom_`, each with the version it made.
+    std::vector<std::pair<quint64, AttemptChange>> changeLog_;
+    quint64 changesFrom_ = 0;
 };
 
 // The program's one tally of Data/Smoke.mdb.

@@ -7,6 +7,7 @@
 #include "platform/dao/ValueDay.h"
 #include "services/HiddenLock.h"
 #include "smoking/AttemptTally.h"
+#include "smoking/FollowUpSlices.h"
 #include "smoking/SmokeDatabaseScope.h"
 
 #include <QHash>
@@ -46,8 +47,7 @@ QString textOf(const dao::RowReader& row, int column)
 }
 
 // The attempts of `attempts` chosen by `condition` that have at least one visit, with their
-// visit count and last visit, in the order of name. The visits are counted through the index by
-// attempt, and the last one's date is sought at the end of the attempt's entries there.
+// visit count and last visit, in the order of name, the visits counted in the statement itself.
 QString attemptsWithVisitsSql(const char* attempts, const char* condition)
 {
     return QStringLiteral(
@@ -81,48 +81,6 @@ auto openResult(const dao::TextCollation& collation)
     return ResultTest([&collation](const QString* result) {
         return result != nullptr && collation.compare(*result, QString()) == 0;
     });
-}
-
-FollowUpRow rowOf(const AttemptFacts& attempt)
-{
-    FollowUpRow row;
-    // The tally's own name, shared: its names were made in the order of the lists, so a list's
-    // names lie together for the window's grid. The results are a few texts the attempts share.
-    row.name = attempt.name;
-    row.quitDate = attempt.quitDate;
-    if (attempt.result != nullptr)
-        row.result = *attempt.result;
-    row.visitCount = attempt.visitCount;
-    row.lastVisit = attempt.lastVisit;
-    return row;
-}
-
-// The rows of a list as last made, kept while the tally stands (the same tab opened again,
-// another tab of the lists).
-struct KeptRows {
-    quint64 version = 0;
-    FollowUpRows rows;
-};
-
-// The attempts with at least one visit that the test `choosing` makes for the file's text
-// comparison takes, in the order of name and number, from the tally brought up to date with the
-// file; `list` names the list and what it was asked for, under which its rows are kept.
-template <class Choosing> FollowUpRows attemptsWithVisits(const QString& list, Choosing choosing)
-{
-    static QHash<QString, KeptRows> kept;
-    AttemptTally& tally = attemptTally();
-    tally.refresh();
-    if (const auto last = kept.constFind(list); last != kept.constEnd() && last->version == tally.version())
-        return last->rows;
-    auto chosen = choosing(tally.collation());
-    const auto taken = [&](const AttemptFacts& attempt) { return attempt.visitCount > 0 && chosen(attempt); };
-    FollowUpRows rows;
-    rows.reserve(qsizetype(std::ranges::count_if(tally.attempts(), taken)));
-    for (const AttemptFacts& attempt : tally.attempts())
-        if (taken(attempt))
-            rows.append(rowOf(attempt));
-    kept.insert(list, KeptRows{tally.version(), rows});
-    return rows;
 }
 
 // The day before which (strictly) a quit date lies more than `days` days before `today`.
@@ -272,7 +230,51 @@ QString droppedOutSql()
     return attemptsWithVisitsSql("\"Smoke\" AS s NOT INDEXED", "s.\"final\" = '' AND s.\"date1\" < ?");
 }
 
-FollowUpRows dueControls(QDate today, int windowDays)
+// The slices a whole list is read in: few enough queries that each one's start costs nothing.
+constexpr int restSlice = 50000;
+
+FollowUpList::FollowUpList() = default;
+
+FollowUpList::FollowUpList(std::unique_ptr<NameListSlices> slices, bool whole,
+                           std::function<void(FollowUpRows&)> finish)
+    : slices_(std::move(slices)), whole_(whole), finish_(std::move(finish))
+{
+}
+
+FollowUpList::~FollowUpList() = default;
+FollowUpList::FollowUpList(FollowUpList&&) noexcept = default;
+FollowUpList& FollowUpList::operator=(FollowUpList&&) noexcept = default;
+
+bool FollowUpList::complete() const
+{
+    return !slices_ || slices_->complete();
+}
+
+FollowUpRows FollowUpList::next(int limit)
+{
+    if (complete())
+        return {};
+    FollowUpRows rows;
+    if (whole_) {
+        rows = slices_->all();
+        slices_.reset();
+    } else {
+        rows = slices_->next(limit);
+    }
+    if (finish_)
+        finish_(rows);
+    return rows;
+}
+
+FollowUpRows FollowUpList::rest()
+{
+    FollowUpRows rows;
+    while (!complete())
+        rows += next(restSlice);
+    return rows;
+}
+
+FollowUpList dueControlsList(QDate today, int windowDays)
 {
     if (!keepSmokeDatabaseOpen())
         return {};
@@ -280,44 +282,34 @@ FollowUpRows dueControls(QDate today, int windowDays)
     if (calendar.isEmpty())
         return {};
     const qint64 limit = calendar.length + followUpMargin;
-    // Open attempts whose quit date lies fewer than `limit` days back (a future one included).
+    // Open attempts whose quit date lies fewer than `limit` days back (a future one included): the
+    // few of the last months, found through the index by result and date and read whole.
     const QDate earliest = today.addDays(-limit);
-    FollowUpRows rows = attemptsWithVisits(
-        u"due "_s + earliest.toString(Qt::ISODate), [&](const dao::TextCollation& collation) {
-            return [&, open = openResult(collation)](const AttemptFacts& attempt) mutable {
-                return attempt.quitDate && *attempt.quitDate >= earliest && open(attempt.result);
-            };
-        });
-    rows.removeIf(
-        [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) >= limit; });
-    // Each row's next control, the kept rows left as they are.
-    for (FollowUpRow& row : rows)
-        if (const auto days = calendar.daysAfterVisit.constFind(row.visitCount);
-            days != calendar.daysAfterVisit.constEnd())
-            row.nextControl = row.lastVisit.addDays(*days);
+    auto slices = std::make_unique<NameListSlices>("s.\"final\" = '' AND s.\"date1\" >= ?",
+                                                   std::vector<dao::Value>{dao::Value(earliest)});
     const QDate lastDay = today.addDays(windowDays);
-    rows.removeIf([&](const FollowUpRow& row) { return row.nextControl && *row.nextControl > lastDay; });
-    return rows;
-}
-
-FollowUpRows concludedAttempts(const QString& leftOut)
-{
-    if (!keepSmokeDatabaseOpen())
-        return {};
-    // As TRIM(final) <> '' AND final <> ? compare: the trimming takes spaces only and compares
-    // letter for letter, the result left out is compared as the file compares texts.
-    return attemptsWithVisits(u"concluded ="_s + leftOut, [&leftOut](const dao::TextCollation& collation) {
-        return [concluded = ResultTest([&](const QString* result) {
-                    if (result == nullptr)
-                        return false;
-                    if (std::all_of(result->cbegin(), result->cend(), [](QChar c) { return c == u' '; }))
-                        return false;
-                    return collation.compare(*result, leftOut) != 0;
-                })](const AttemptFacts& attempt) mutable { return concluded(attempt.result); };
+    return FollowUpList(std::move(slices), true, [calendar, today, limit, lastDay](FollowUpRows& rows) {
+        rows.removeIf(
+            [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) >= limit; });
+        for (FollowUpRow& row : rows)
+            if (const auto days = calendar.daysAfterVisit.constFind(row.visitCount);
+                days != calendar.daysAfterVisit.constEnd())
+                row.nextControl = row.lastVisit.addDays(*days);
+        rows.removeIf([&](const FollowUpRow& row) { return row.nextControl && *row.nextControl > lastDay; });
     });
 }
 
-FollowUpRows droppedOutAttempts(QDate today)
+FollowUpList concludedList(const QString& leftOut)
+{
+    if (!keepSmokeDatabaseOpen())
+        return {};
+    // Most attempts have concluded: walked in the order of the lists through the index by name.
+    return FollowUpList(std::make_unique<NameListSlices>("TRIM(s.\"final\") <> '' AND s.\"final\" <> ?",
+                                                         std::vector<dao::Value>{dao::Value(leftOut)}),
+                        false, {});
+}
+
+FollowUpList droppedOutList(QDate today)
 {
     if (!keepSmokeDatabaseOpen())
         return {};
@@ -326,15 +318,31 @@ FollowUpRows droppedOutAttempts(QDate today)
         return {};
     const qint64 limit = calendar.length + followUpMargin;
     const QDate before = today.addDays(-limit);
-    FollowUpRows rows = attemptsWithVisits(
-        u"dropped "_s + before.toString(Qt::ISODate), [&](const dao::TextCollation& collation) {
-            return [&, open = openResult(collation)](const AttemptFacts& attempt) mutable {
-                return attempt.quitDate && *attempt.quitDate < before && open(attempt.result);
-            };
-        });
-    rows.removeIf(
-        [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) <= limit; });
-    return rows;
+    // Most open attempts have dropped out: walked in the order of the lists through the index by
+    // name, which the unary plus keeps the statement on (the index by result and date would find
+    // them all before the first slice could be given).
+    return FollowUpList(std::make_unique<NameListSlices>("+s.\"final\" = '' AND +s.\"date1\" < ?",
+                                                         std::vector<dao::Value>{dao::Value(before)}),
+                        false, [today, limit](FollowUpRows& rows) {
+                            rows.removeIf([&](const FollowUpRow& row) {
+                                return !row.quitDate || row.quitDate->daysTo(today) <= limit;
+                            });
+                        });
+}
+
+FollowUpRows dueControls(QDate today, int windowDays)
+{
+    return dueControlsList(today, windowDays).rest();
+}
+
+FollowUpRows concludedAttempts(const QString& leftOut)
+{
+    return concludedList(leftOut).rest();
+}
+
+FollowUpRows droppedOutAttempts(QDate today)
+{
+    return droppedOutList(today).rest();
 }
 
 ParticipationCounts participationCounts(QDate today)
@@ -376,33 +384,54 @@ QHash<QString, dao::Value> cardSexes()
     return sexes;
 }
 
+// Adds `step` (1 or -1) to the counts of each class of the attempt, when it has concluded
+// (`final <> ''` as the file compares it); `open` tests its result.
+template <class Open>
+void countAttempt(OutcomeCounts& counts, const AttemptFacts& attempt, const QHash<QString, dao::Value>& sexes,
+                  Open& open, int step)
+{
+    if (attempt.result == nullptr || open(attempt.result))
+        return;
+    const auto count = [&counts, step, column = outcomeColumnOf(*attempt.result)](int row) {
+        if (row <= 0)
+            return;
+        counts.cells[std::size_t(row)][0] += step;
+        if (column > 0)
+            counts.cells[std::size_t(row)][std::size_t(column)] += step;
+    };
+    count(1);
+    const auto card = sexes.constFind(attempt.name);
+    if (card != sexes.constEnd())
+        count(sexRow(*card));
+    count(scoreRow(attempt.score));
+    for (const int row : cigaretteRows(attempt.answers))
+        count(row);
+    count(yearsRow(attempt.started, attempt.quitDate));
+    // The CO of its first visit by date.
+    count(coRow(firstCoOf(attempt.firstCoMark)));
+}
+
 OutcomeCounts countOutcomes(const AttemptTally& tally, const QHash<QString, dao::Value>& sexes)
 {
     OutcomeCounts counts;
     auto open = openResult(tally.collation());
-    // Each concluded attempt (`final <> ''` as the file compares it) with the CO of its first
-    // visit by date.
-    for (const AttemptFacts& attempt : tally.attempts()) {
-        if (attempt.result == nullptr || open(attempt.result))
-            continue;
-        const auto count = [&counts, column = outcomeColumnOf(*attempt.result)](int row) {
-            if (row <= 0)
-                return;
-            ++counts.cells[std::size_t(row)][0];
-            if (column > 0)
-                ++counts.cells[std::size_t(row)][std::size_t(column)];
-        };
-        count(1);
-        const auto card = sexes.constFind(attempt.name);
-        if (card != sexes.constEnd())
-            count(sexRow(*card));
-        count(scoreRow(attempt.score));
-        for (const int row : cigaretteRows(attempt.answers))
-            count(row);
-        count(yearsRow(attempt.started, attempt.quitDate));
-        count(coRow(firstCoOf(attempt.firstCoMark)));
-    }
+    for (const AttemptFacts& attempt : tally.attempts())
+        countAttempt(counts, attempt, sexes, open, 1);
     return counts;
+}
+
+// The counts moved by the attempts that changed: each one's classes before taken away, those
+// after added.
+void followChanges(OutcomeCounts& counts, const AttemptTally& tally, const std::vector<AttemptChange>& changes,
+                   const QHash<QString, dao::Value>& sexes)
+{
+    auto open = openResult(tally.collation());
+    for (const AttemptChange& change : changes) {
+        if (change.before)
+            countAttempt(counts, *change.before, sexes, open, -1);
+        if (change.after)
+            countAttempt(counts, *change.after, sexes, open, 1);
+    }
 }
 
 } // namespace
@@ -411,8 +440,9 @@ OutcomeCounts outcomeCounts()
 {
     if (!keepSmokeDatabaseOpen())
         return {};
-    // Counted again only when an attempt or a visit changed since the last counting (the tally
-    // says), the cards read again only when one may have changed.
+    // Counted whole at the first, and again when a card may have changed (the cards read again)
+    // or the tally cannot tell which attempts changed; otherwise moved by the attempts the tally
+    // read as changed since the last counting.
     struct KeptCounts {
         quint64 attempts = 0;
         dao::ChangeMark cards;
@@ -427,8 +457,11 @@ OutcomeCounts outcomeCounts()
         kept = KeptCounts{tally.version(), cards, cardSexes(), {}};
         kept->counts = countOutcomes(tally, kept->sexes);
     } else if (kept->attempts != tally.version()) {
+        if (const auto changes = tally.changesSince(kept->attempts))
+            followChanges(kept->counts, tally, *changes, kept->sexes);
+        else
+            kept->counts = countOutcomes(tally, kept->sexes);
         kept->attempts = tally.version();
-        kept->counts = countOutcomes(tally, kept->sexes);
     }
     return kept->counts;
 }

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +28,7 @@ inline constexpr int followUpMargin = 60;
 
 // One attempt of a name list.
 struct FollowUpRow {
+    qint64 number = 0; // the attempt's number, `sm_num`
     QString name; // as stored with the attempt
     std::optional<QDate> quitDate;
     QDate lastVisit;
@@ -36,9 +39,43 @@ struct FollowUpRow {
     QString result; // concluded list: `final` as stored
 };
 
-// The rows of a list, shared: the rows kept of a list since it was last made are given out as
-// they are, not copied (a list of 80,000 rows copied costs as much as making it).
+// The rows of a list, shared when handed on, not copied.
 using FollowUpRows = QList<FollowUpRow>;
+
+class NameListSlices;
+
+// A name list as the follow-up window shows it: its first rows at once, the rest a slice at a
+// time (FollowUpSlices.h), each slice's rows as the whole list gives them. A list of few rows
+// (the due controls, found through the index by result and date) is read whole at the first.
+class FollowUpList {
+public:
+    // No rows (a file that cannot be opened, a calendar of no rows).
+    FollowUpList();
+    // The rows of `slices`, read whole at the first where `whole`, each slice's rows then given
+    // to `finish`, which drops those the list leaves out and completes the others.
+    FollowUpList(std::unique_ptr<NameListSlices> slices, bool whole, std::function<void(FollowUpRows&)> finish);
+    ~FollowUpList();
+    FollowUpList(FollowUpList&&) noexcept;
+    FollowUpList& operator=(FollowUpList&&) noexcept;
+
+    // Up to about `limit` rows after those given before (all of them for a list read whole);
+    // none once the list is complete.
+    FollowUpRows next(int limit);
+    bool complete() const;
+    // Every row not given yet.
+    FollowUpRows rest();
+
+private:
+    std::unique_ptr<NameListSlices> slices_;
+    bool whole_ = false;
+    // Drops the rows the list leaves out of what was read, and completes them.
+    std::function<void(FollowUpRows&)> finish_;
+};
+
+// The three name lists as the whole-list functions below give them, a slice at a time.
+FollowUpList dueControlsList(QDate today, int windowDays);
+FollowUpList concludedList(const QString& leftOut);
+FollowUpList droppedOutList(QDate today);
 
 // The attempts under follow-up whose next control is overdue or falls within `windowDays`
 // days after `today`, those whose controls are used up included, in the order of name. Empty
@@ -51,9 +88,9 @@ FollowUpRows concludedAttempts(const QString& leftOut);
 // calendar has no row.
 FollowUpRows droppedOutAttempts(QDate today);
 
-// The statements of the three lists, each with its one parameter: the earliest quit date
-// under follow-up, the result left out, the day before which a dropped-out attempt's quit date
-// lies (the benchmarks run them on SQLite alone too).
+// The three lists as single statements that count the visits themselves, each with its one
+// parameter: the earliest quit date under follow-up, the result left out, the day before which a
+// dropped-out attempt's quit date lies (the benchmarks run them on SQLite alone, as a floor).
 QString dueControlsSql();
 QString concludedSql();
 QString droppedOutSql();

@@ -28,9 +28,9 @@ void moveToCell(controls::Grid& grid, int row, int column)
     grid.setCol(column);
 }
 
-// Clears the grid to its header row of `headerKeys` (bold) with the widths given, and gives it
-// a data row for each of `rowCount` attempts. The current cell is the last heading's.
-void resetNameList(controls::Grid& grid, const QStringList& headerKeys, const std::vector<int>& widths, int rowCount)
+// Clears the grid to its header row of `headerKeys` (bold) with the widths given. The current
+// cell is the last heading's.
+void resetNameList(controls::Grid& grid, const QStringList& headerKeys, const std::vector<int>& widths)
 {
     grid.Clear();
     grid.setRows(1);
@@ -46,7 +46,8 @@ void resetNameList(controls::Grid& grid, const QStringList& headerKeys, const st
     for (int column = 0; column < headerKeys.size(); ++column)
         grid.setColWidth(column, widths[std::size_t(column)]);
     moveToCell(grid, 0, int(headerKeys.size()) - 1);
-    grid.setRows(rowCount + 1);
+    // A name of any length and the longest result show whole, the grid then scrolling sideways.
+    grid.setWidensColumnsToTexts(true);
 }
 
 // The texts of the days of a list, each made once: long lists repeat their days. A day's slot
@@ -73,18 +74,19 @@ private:
     std::vector<Slot> slots_ = std::vector<Slot>(slotCount);
 };
 
-// Writes a name list's rows in one batch: name, quit date, last visit, `controls` of the row in
-// column 3, and column 4 by `result`, which tells whether it formatted the cell. The current
-// cell then stands on the last formatted result cell, where a format set through the current
-// cell would have left it (it stays on the headings when none was formatted).
+// Adds a name list's rows under the grid's rows in one batch: name, quit date, last visit,
+// `controls` of the row in column 3, and column 4 by `result`, which tells whether it formatted
+// the cell. Returns the grid row of the last formatted result cell, 0 when none was formatted.
 template <class Controls, class Result>
-void fillNameList(controls::Grid& grid, const FollowUpRows& rows, Controls controls, Result result)
+int fillNameList(controls::Grid& grid, const FollowUpRows& rows, Controls controls, Result result)
 {
     DayTexts days;
     int lastFormatted = 0;
+    const int first = grid.Rows();
+    grid.setRows(first + int(rows.size()));
     {
-        controls::GridBatch cells(grid);
-        int index = 0;
+        controls::GridBatch cells(grid, first);
+        int index = first - 1;
         for (const FollowUpRow& row : rows) {
             ++index;
             cells.setText(index, 0, row.name);
@@ -96,10 +98,7 @@ void fillNameList(controls::Grid& grid, const FollowUpRows& rows, Controls contr
                 lastFormatted = index;
         }
     }
-    if (lastFormatted > 0)
-        grid.setRow(lastFormatted);
-    // A name of any length and the longest result show whole, the grid then scrolling sideways.
-    grid.setWidensColumnsToTexts(true);
+    return lastFormatted;
 }
 
 // The controls an attempt's visits after the first make, each count's text made once.
@@ -137,70 +136,106 @@ QString roundedShare(int count, int total)
 
 } // namespace
 
+void startNameList(controls::Grid& grid, NameList list)
+{
+    const QStringList headings = {QStringLiteral("isim"), QStringLiteral("sigarabrakma"),
+                                  QStringLiteral("sonmuayene"), QStringLiteral("kontrol"),
+                                  list == NameList::DueControls ? QStringLiteral("Tarih") : QStringLiteral("Sonuc")};
+    switch (list) {
+    case NameList::DueControls:
+        resetNameList(grid, headings, {1300, 1300, 1300, 800, 1300});
+        for (int column = 1; column <= 4; ++column)
+            grid.setFixedAlignment(column, controls::GridAlignment::CenterCenter);
+        break;
+    case NameList::Concluded:
+        resetNameList(grid, headings, {1300, 1300, 1300, 800, 1000});
+        break;
+    case NameList::DroppedOut:
+        resetNameList(grid, headings, {1300, 1300, 1300, 800, 1300});
+        break;
+    }
+}
+
+int addNameRows(controls::Grid& grid, NameList list, const FollowUpRows& rows, QDate today)
+{
+    const std::int32_t redText = printing::winFromColor(red);
+    switch (list) {
+    case NameList::DueControls: {
+        const QString usedUp = dilmetni(QStringLiteral("kontrolsayısıdoldu"));
+        return fillNameList(
+            grid, rows, [](const FollowUpRow& row) { return QString::number(row.visitCount) + u'.'; },
+            [&](controls::GridBatch& cells, int index, const FollowUpRow& row) {
+                if (!row.nextControl) {
+                    cells.setText(index, 4, usedUp);
+                    return false;
+                }
+                cells.setText(index, 4, basic::shortDateText(*row.nextControl));
+                if (*row.nextControl >= today)
+                    return false;
+                cells.setForeColor(index, 4, redText);
+                return true;
+            });
+    }
+    case NameList::Concluded: {
+        const QString successful = dilmetni(QStringLiteral("basarili"));
+        const QString failed = dilmetni(QStringLiteral("basarisiz"));
+        // Long lists repeat their results: each result's text is made once.
+        QHash<QString, QString> resultTexts;
+        const auto resultText = [&](const QString& stored) -> const QString& {
+            if (const auto known = resultTexts.constFind(stored); known != resultTexts.constEnd())
+                return *known;
+            QString shown = stored;
+            shown.replace(u'+', successful);
+            shown.replace(u'-', failed);
+            return *resultTexts.insert(stored, shown);
+        };
+        return fillNameList(grid, rows, controlsDone(),
+                            [&](controls::GridBatch& cells, int index, const FollowUpRow& row) {
+                                cells.setText(index, 4, resultText(row.result));
+                                cells.setAlignment(index, 4, controls::GridAlignment::CenterCenter);
+                                cells.setForeColor(index, 4, redText);
+                                return true;
+                            });
+    }
+    case NameList::DroppedOut: {
+        const QString droppedOut = QStringLiteral("Takipten Çıktı");
+        return fillNameList(grid, rows, controlsDone(),
+                            [&](controls::GridBatch& cells, int index, const FollowUpRow&) {
+                                cells.setText(index, 4, droppedOut);
+                                cells.setForeColor(index, 4, redText);
+                                return true;
+                            });
+    }
+    }
+    return 0;
+}
+
+namespace {
+
+// The whole list shown, the current cell on the last formatted result cell, where a format set
+// through the current cell would have left it (it stays on the headings when none was formatted).
+void showNameList(controls::Grid& grid, NameList list, const FollowUpRows& rows, QDate today)
+{
+    startNameList(grid, list);
+    if (const int lastFormatted = addNameRows(grid, list, rows, today); lastFormatted > 0)
+        grid.setRow(lastFormatted);
+}
+
+} // namespace
+
 void showDueControls(controls::Grid& grid, const FollowUpRows& rows, QDate today)
 {
-    resetNameList(grid, {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
-                         QStringLiteral("kontrol"), QStringLiteral("Tarih")},
-                  {1300, 1300, 1300, 800, 1300}, int(rows.size()));
-    for (int column = 1; column <= 4; ++column)
-        grid.setFixedAlignment(column, controls::GridAlignment::CenterCenter);
-    const QString usedUp = dilmetni(QStringLiteral("kontrolsayısıdoldu"));
-    const std::int32_t overdue = printing::winFromColor(red);
-    fillNameList(
-        grid, rows, [](const FollowUpRow& row) { return QString::number(row.visitCount) + u'.'; },
-        [&](controls::GridBatch& cells, int index, const FollowUpRow& row) {
-            if (!row.nextControl) {
-                cells.setText(index, 4, usedUp);
-                return false;
-            }
-            cells.setText(index, 4, basic::shortDateText(*row.nextControl));
-            if (*row.nextControl >= today)
-                return false;
-            cells.setForeColor(index, 4, overdue);
-            return true;
-        });
+    showNameList(grid, NameList::DueControls, rows, today);
 }
 
 void showConcluded(controls::Grid& grid, const FollowUpRows& rows)
 {
-    resetNameList(grid, {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
-                         QStringLiteral("kontrol"), QStringLiteral("Sonuc")},
-                  {1300, 1300, 1300, 800, 1000}, int(rows.size()));
-    const QString successful = dilmetni(QStringLiteral("basarili"));
-    const QString failed = dilmetni(QStringLiteral("basarisiz"));
-    // Long lists repeat their results: each result's text is made once.
-    QHash<QString, QString> resultTexts;
-    const auto resultText = [&](const QString& stored) -> const QString& {
-        if (const auto known = resultTexts.constFind(stored); known != resultTexts.constEnd())
-            return *known;
-        QString shown = stored;
-        shown.replace(u'+', successful);
-        shown.replace(u'-', failed);
-        return *resultTexts.insert(stored, shown);
-    };
-    const std::int32_t resultColor = printing::winFromColor(red);
-    fillNameList(grid, rows, controlsDone(),
-                 [&](controls::GridBatch& cells, int index, const FollowUpRow& row) {
-                     cells.setText(index, 4, resultText(row.result));
-                     cells.setAlignment(index, 4, controls::GridAlignment::CenterCenter);
-                     cells.setForeColor(index, 4, resultColor);
-                     return true;
-                 });
+    showNameList(grid, NameList::Concluded, rows, QDate());
 }
 
 void showDroppedOut(controls::Grid& grid, const FollowUpRows& rows)
 {
-    resetNameList(grid,
-                  {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
-                   QStringLiteral("kontrol"), QStringLiteral("Sonuc")},
-                  {1300, 1300, 1300, 800, 1300}, int(rows.size()));
-    const QString droppedOut = QStringLiteral("Takipten Çıktı");
-    const std::int32_t resultColor = printing::winFromColor(red);
-    fillNameList(grid, rows, controlsDone(), [&](controls::GridBatch& cells, int index, const FollowUpRow&) {
-        cells.setText(index, 4, droppedOut);
-        cells.setForeColor(index, 4, resultColor);
-        return true;
-    });
+    showNameList(grid, NameList::DroppedOut, rows, QDate());
 }
 
 void showParticipation(controls::Grid& grid, const ParticipationCounts& counts)

@@ -13,6 +13,15 @@ class Grid;
 // clears the grid and sets its rows, columns, headings, widths and cell formats itself.
 namespace smoking {
 
+// The three name lists, each shown as its rows come (a slice at a time, FollowUpFeed.h): the
+// grid cleared to the list's headings, then rows added under those shown. addNameRows returns
+// the grid row of the last result cell it formatted (0 when none), where formatting the cells
+// one by one through the current cell would leave the current cell.
+enum class NameList { DueControls, Concluded, DroppedOut };
+void startNameList(controls::Grid& grid, NameList list);
+int addNameRows(controls::Grid& grid, NameList list, const FollowUpRows& rows, QDate today);
+
+// Each name list shown whole, the current cell as addNameRows says.
 // Name, quit date, last visit, the number of the next control ("3."), its date (red when
 // overdue) or "Kontrol Sayısı Doldu" when the calendar has no more controls.
 void showDueControls(controls::Grid& grid, const FollowUpRows& rows, QDate today);

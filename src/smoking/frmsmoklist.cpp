@@ -23,6 +23,7 @@
 #include "services/ChangeSnapshots.h"
 #include "services/HiddenLock.h"
 #include "services/hastayiyukle.h"
+#include "smoking/FollowUpFeed.h"
 #include "smoking/FollowUpTables.h"
 #include "smoking/PrintingCommands.h"
 #include "smoking/SmokingOpening.h"
@@ -111,6 +112,7 @@ frmsmoklist::frmsmoklist()
     gridFont.setPointSizeF(8.25);
     msgrid2->setFont(gridFont);
     msgrid2->setFixedRows(1);
+    feed_ = new FollowUpFeed(*msgrid2);
     setListLabelHot(false);
 
     buildMenus();
@@ -265,47 +267,40 @@ void frmsmoklist::Listeleriyaz()
 {
     BusyPointer busy(*this);
     const int days = readLeadingDays(Combo1->currentText());
-    showDueControls(*msgrid2, dueControls(basic::Date(), days), basic::Date());
-    gizlilerisil();
+    feed_->show(NameList::DueControls, dueControlsList(basic::Date(), days), basic::Date(), gizlilerisil());
 }
 
 void frmsmoklist::sonuclist()
 {
     BusyPointer busy(*this);
-    showConcluded(*msgrid2, concludedAttempts(Lson->text()));
-    gizlilerisil();
+    feed_->show(NameList::Concluded, concludedList(Lson->text()), basic::Date(), gizlilerisil());
 }
 
 void frmsmoklist::takciklist()
 {
     BusyPointer busy(*this);
-    showDroppedOut(*msgrid2, droppedOutAttempts(basic::Date()));
-    gizlilerisil();
+    feed_->show(NameList::DroppedOut, droppedOutList(basic::Date()), basic::Date(), gizlilerisil());
 }
 
 void frmsmoklist::istatistik()
 {
     BusyPointer busy(*this);
+    feed_->stop();
     showParticipation(*msgrid2, participationCounts(basic::Date()));
 }
 
 void frmsmoklist::istsonuclanan()
 {
     BusyPointer busy(*this);
+    feed_->stop();
     showOutcomes(*msgrid2, outcomeCounts());
 }
 
-void frmsmoklist::gizlilerisil()
+QSet<QString> frmsmoklist::gizlilerisil() const
 {
     if (!isHiddenLockClosed())
-        return;
-    const QSet<QString> hidden = hiddenPersons();
-    if (hidden.isEmpty())
-        return;
-    // From the bottom up, so that a removed row moves none of those still to be seen.
-    for (int row = msgrid2->Rows() - 1; row >= 1; --row)
-        if (hidden.contains(msgrid2->TextMatrix(row, 0).trimmed()))
-            msgrid2->RemoveItem(row);
+        return {};
+    return hiddenPersons();
 }
 
 void frmsmoklist::msgrid2_DblClick()
@@ -327,6 +322,8 @@ void frmsmoklist::msgrid2_DblClick()
 
 GridPrintout frmsmoklist::gridPrintout()
 {
+    // The printout shows every row of the list.
+    feed_->finish();
     return takeGrid(*msgrid2, windowReportFont(*this).font);
 }
 

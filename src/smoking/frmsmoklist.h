@@ -6,6 +6,8 @@
 #include "platform/ui/WindowEvents.h"
 
 #include <QDialog>
+#include <QSet>
+#include <QString>
 
 class QComboBox;
 class QFrame;
@@ -21,10 +23,15 @@ class Label;
 class Toolbar;
 } // namespace controls
 
+namespace smoking {
+class FollowUpFeed;
+}
+
 // The follow-up window of the smoking clinic: one grid whose content follows the tab chosen,
 // the attempts due for a control within the day window, the concluded attempts (all, the
 // successful or the failed ones), the attempts that dropped out, and the participation or the
-// outcome statistics. The grid prints and previews as it stands; a double-click on
+// outcome statistics. A name list shows its first rows at once and the rest a slice at a time
+// while the window is idle (FollowUpFeed.h). The grid prints and previews every row; a double-click on
 // a listed person makes that person current and opens the visit window.
 class frmsmoklist : public QDialog, public ui::WindowEvents {
     Q_OBJECT
@@ -42,8 +49,9 @@ public:
     void takciklist();     // the dropped-out attempts
     void istatistik();     // the participation statistics
     void istsonuclanan();  // the outcome statistics
-    // Removes the rows of hidden persons from a name list while the lock is closed.
-    void gizlilerisil();
+    // The persons whose rows the name lists leave out: the hidden persons while the lock is
+    // closed, none while it is open.
+    QSet<QString> gizlilerisil() const;
 
     // --- Commands -----------------------------------------------------------------------
     void TabStrip1_Click();
@@ -86,6 +94,8 @@ private:
     void keepTextsReadable();
     void showFrame(QFrame* frame);
 
+    // Feeds the name lists into the grid a slice at a time.
+    smoking::FollowUpFeed* feed_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr;
     controls::MenuSet menus_;

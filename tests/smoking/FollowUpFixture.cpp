@@ -95,6 +95,26 @@ void addVisit(qint64 attempt, QDate day, FieldValues fields)
     insert(QStringLiteral("Smoke_Control"), row);
 }
 
+void addLongList(int count, QDate quit, const QString& result)
+{
+    const qint64 first = highest(QStringLiteral("Smoke"), QStringLiteral("sm_num")) + 1;
+    const smoking::SmokeDatabaseScope database;
+    ASSERT_TRUE(database.isOpen());
+    dbSmoke.Execute(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+                       "INSERT INTO \"Smoke\" (\"sm_num\", \"name\", \"relapse\", \"date1\", \"final\") "
+                       "SELECT ? + i, CASE WHEN i < 3 THEN NULL WHEN (i / 7) % 3 = 0 THEN 'kişi ' || (i / 7) "
+                       "ELSE 'Kişi ' || (i / 7) END, 1, ?, ? FROM n"),
+        {dao::Value(qint64(count)), dao::Value(first), dao::Value(quit), dao::Value(result)});
+    dbSmoke.Execute(QStringLiteral("INSERT INTO \"Smoke_Control\" (\"sm_num\", \"date\") SELECT \"sm_num\", ? "
+                                   "FROM \"Smoke\" WHERE \"sm_num\" >= ? AND (\"sm_num\" - ?) % 10 <> 9"),
+                    {dao::Value(quit), dao::Value(first), dao::Value(first)});
+    dbSmoke.Execute(QStringLiteral("INSERT INTO \"Smoke_Control\" (\"sm_num\", \"date\") SELECT \"sm_num\", ? "
+                                   "FROM \"Smoke\" WHERE \"sm_num\" >= ? AND (\"sm_num\" - ?) % 2 = 0 "
+                                   "AND (\"sm_num\" - ?) % 10 <> 9"),
+                    {dao::Value(quit.addDays(7)), dao::Value(first), dao::Value(first), dao::Value(first)});
+}
+
 void setCalendar(const std::vector<int>& days)
 {
     for (std::size_t row = 0; row < days.size(); ++row)

@@ -27,6 +27,12 @@ qint64 addAttempt(const QString& name, FieldValues fields = {});
 void addVisit(qint64 attempt, QDate day, FieldValues fields = {});
 // The control calendar: row n (from 1) holds the days after the n-th visit.
 void setCalendar(const std::vector<int>& days);
+// A long list of `count` attempts quit on `quit` with the result `result`, for the lists read a
+// slice at a time: their names come in runs of seven attempts of one name ("Kişi 12"), every
+// third run written in small letters ("kişi 15"), which the file's collating order ties with its
+// capitals; the first three have no name at all; every attempt has a visit on its quit day and
+// every other one a second a week later, but every tenth has none.
+void addLongList(int count, QDate quit, const QString& result);
 // A card of the person registry, hidden ("¬") or not, with a sex ("0", "1", "2").
 void addCard(const QString& name, const QString& sex, bool hidden = false);
 

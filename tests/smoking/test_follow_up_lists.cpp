@@ -14,7 +14,10 @@
 #include "platform/print/WinColor.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
+#include "platform/dao/RowReader.h"
+#include "print/GridPrintout.h"
 #include "smoking/FollowUp.h"
+#include "smoking/FollowUpFeed.h"
 #include "smoking/FrmSmokControl.h"
 #include "smoking/SmokeDatabaseScope.h"
 #include "smoking/frmsmoklist.h"
@@ -23,7 +26,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QElapsedTimer>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -406,5 +411,154 @@ TEST_F(FollowUpLists, TheKeptListsShowEveryWriteOfThisOrAnotherWorkstation)
     }
     EXPECT_EQ(outcomes(1), (QStringList{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")}));
     EXPECT_EQ(outcomes(2), (QStringList{QStringLiteral("1"), QString(), QStringLiteral("1")}));
+    ui::unload(&window);
+}
+
+namespace {
+
+// A list's rows as the counting statement reads them: the visits counted from the visits
+// themselves, not from the tally.
+QStringList countedRows(const QString& sql, const dao::Value& parameter)
+{
+    QStringList rows;
+    if (!smoking::keepSmokeDatabaseOpen())
+        return rows;
+    for (dao::RowReader counted(dbSmoke, sql, {parameter}, dao::RowReader::Through::DatabaseConnection);
+         counted.next();)
+        rows << QStringLiteral("%1|%2|%3|%4")
+                    .arg(QString::fromUtf8(counted.utf8(0)), counted.day(1).toString(Qt::ISODate))
+                    .arg(counted.integer(3))
+                    .arg(counted.day(4).toString(Qt::ISODate));
+    return rows;
+}
+
+QStringList rowTexts(const smoking::FollowUpRows& rows)
+{
+    QStringList texts;
+    for (const smoking::FollowUpRow& row : rows)
+        texts << QStringLiteral("%1|%2|%3|%4")
+                     .arg(row.name, row.quitDate ? row.quitDate->toString(Qt::ISODate) : QString())
+                     .arg(row.visitCount)
+                     .arg(row.lastVisit.toString(Qt::ISODate));
+    return texts;
+}
+
+// Runs the event loop until the window's feed has written its last slice (at most 10 s).
+void untilFed(const frmsmoklist& window)
+{
+    const auto* feed = window.msgrid2->findChild<smoking::FollowUpFeed*>();
+    ASSERT_NE(feed, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (feed->feeding() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(feed->feeding());
+}
+
+} // namespace
+
+// The concluded and dropped-out lists read a slice at a time give, slice after slice, the rows
+// the counting statement gives at once: the attempts of no name first, the slices' ends among
+// attempts of one name and of names the collating order ties, the attempts without visits left
+// out; from the tally, and counted from the visits when the tally no longer follows the writes (a
+// trigger gone and a visit written past it).
+TEST_F(FollowUpLists, ListsReadASliceAtATimeGiveTheRowsOfTheCountingStatement)
+{
+    const QDate concludedQuit = today.addDays(-300);
+    const QDate droppedQuit = today.addDays(-200);
+    followuptest::addLongList(60, concludedQuit, QStringLiteral("+"));
+    followuptest::addLongList(45, droppedQuit, QString());
+    const dao::Value before(today.addDays(-(90 + smoking::followUpMargin)));
+    const struct {
+        const char* name;
+        std::function<smoking::FollowUpList()> list;
+        QString sql;
+        dao::Value parameter;
+    } lists[] = {
+        {"concluded", [] { return smoking::concludedList(QString()); }, smoking::concludedSql(), dao::Value(QString())},
+        {"dropped out", [] { return smoking::droppedOutList(today); }, smoking::droppedOutSql(), before},
+    };
+    for (const bool tallied : {true, false}) {
+        if (!tallied) {
+            ASSERT_TRUE(smoking::keepSmokeDatabaseOpen());
+            dbSmoke.Execute(QStringLiteral("DROP TRIGGER \"Smoke_Tally_visit_added\""));
+            dbSmoke.Execute(QStringLiteral("INSERT INTO \"Smoke_Control\" (\"sm_num\", \"date\") VALUES (?, ?)"),
+                            {dao::Value(qint64(10)), dao::Value(concludedQuit.addDays(30))});
+        }
+        for (const auto& list : lists) {
+            const QStringList expected = countedRows(list.sql, list.parameter);
+            ASSERT_GT(expected.size(), 30) << list.name;
+            for (const int slice : {1, 3, 7, 1000}) {
+                SCOPED_TRACE(testing::Message() << list.name << ", slices of " << slice
+                                                << (tallied ? ", tallied" : ", counted"));
+                smoking::FollowUpList rows = list.list();
+                smoking::FollowUpRows read;
+                for (int turn = 0; !rows.complete() && turn < 1000; ++turn) {
+                    const smoking::FollowUpRows next = rows.next(slice);
+                    EXPECT_LE(next.size(), slice);
+                    read += next;
+                }
+                EXPECT_TRUE(rows.complete());
+                EXPECT_EQ(rowTexts(read), expected);
+                EXPECT_EQ(rowTexts(list.list().rest()), expected);
+            }
+        }
+    }
+}
+
+// A long list shows its first rows at once when its tab is chosen and the rest while the window
+// is idle, the hidden persons of later slices left out too; a printout asked for before the last
+// slice has every row.
+TEST_F(FollowUpLists, ALongListShowsItsFirstRowsAtOnceAndTheRestWhileIdle)
+{
+    const int count = smoking::FollowUpFeed::firstRows + 60;
+    followuptest::addLongList(count, today.addDays(-300), QStringLiteral("+"));
+    // A person whose attempts sort after the first rows ("Kişi 8" after "Kişi 37"), hidden.
+    const QString hidden = QStringLiteral("Kişi 8");
+    followuptest::addCard(hidden, QStringLiteral("1"), true);
+    QStringList expected;
+    for (const QString& row : countedRows(smoking::concludedSql(), dao::Value(QString())))
+        if (row.section(u'|', 0, 0) != hidden)
+            expected << row.section(u'|', 0, 0);
+    ASSERT_GT(expected.size(), smoking::FollowUpFeed::firstRows);
+    ASSERT_GT(expected.indexOf(QStringLiteral("kişi 9")), smoking::FollowUpFeed::firstRows);
+
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    window.show();
+    // The keys go to the tab strip, as they do while it has the focus.
+    QWidget* tabs = window.TabStrip1;
+    QTest::keyClick(tabs, Qt::Key_Right);
+    ASSERT_EQ(window.TabStrip1->currentIndex(), 1);
+    EXPECT_EQ(namesOf(*window.msgrid2), expected.mid(0, smoking::FollowUpFeed::firstRows));
+    untilFed(window);
+    EXPECT_EQ(namesOf(*window.msgrid2), expected);
+    // The current cell on the last result, as the cells formatted one by one leave it.
+    EXPECT_EQ(window.msgrid2->Row(), window.msgrid2->Rows() - 1);
+
+    // Chosen again, then printed before the event loop has run: every row printed.
+    QTest::keyClick(tabs, Qt::Key_Left);
+    QTest::keyClick(tabs, Qt::Key_Right);
+    ASSERT_EQ(window.msgrid2->Rows(), smoking::FollowUpFeed::firstRows + 1);
+    EXPECT_EQ(window.gridPrintout().rows.size(), expected.size() + 1);
+    EXPECT_EQ(namesOf(*window.msgrid2), expected);
+
+    // Another tab chosen while a list is fed ends its feeding: the concluded list left for the
+    // long list of the dropped-out, that for the statistics.
+    followuptest::addLongList(count, today.addDays(-200), QString());
+    QTest::keyClick(tabs, Qt::Key_Left);
+    QTest::keyClick(tabs, Qt::Key_Right);
+    QTest::keyClick(tabs, Qt::Key_Right);
+    ASSERT_EQ(window.msgrid2->Rows(), smoking::FollowUpFeed::firstRows + 1);
+    EXPECT_EQ(window.msgrid2->TextMatrix(1, 4), QStringLiteral("Takipten Çıktı"));
+    QTest::keyClick(tabs, Qt::Key_Right);
+    untilFed(window);
+    EXPECT_EQ(window.msgrid2->Rows(), 7) << "the participation table alone";
+
+    // The file closed before the next slice (a backup): the list stays as far as it was fed.
+    QTest::keyClick(tabs, Qt::Key_Left);
+    QTest::keyClick(tabs, Qt::Key_Left);
+    closeSmokeDatabase();
+    untilFed(window);
+    EXPECT_EQ(window.msgrid2->Rows(), smoking::FollowUpFeed::firstRows + 1);
     ui::unload(&window);
 }

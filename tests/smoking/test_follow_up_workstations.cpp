@@ -668,3 +668,45 @@ TEST_F(FollowUpWorkstations, AFileRenamedOverTheOpenOneIsOpenedAnewAndCountedFro
     EXPECT_EQ(keptAttempts(), counted);
     EXPECT_EQ(counted.size(), 3);
 }
+
+// The outcome table is moved by the attempts another workstation's write changed: the tally gives
+// each with its facts before and after, and none once the file was read whole since (the table
+// is then counted anew).
+TEST_F(FollowUpWorkstations, TheTallyGivesTheAttemptsAWriteElsewhereChanged)
+{
+    ASSERT_FALSE(recounted().isEmpty());
+    smoking::AttemptTally& tally = smoking::attemptTally();
+    const quint64 before = tally.version();
+    ASSERT_TRUE(tally.changesSince(before).has_value());
+    EXPECT_TRUE(tally.changesSince(before)->empty());
+    writeElsewhere(2); // the CO of Bora's first visit changed from 12 to 30
+    ASSERT_FALSE(lists().isEmpty());
+    const auto changes = tally.changesSince(before);
+    ASSERT_TRUE(changes.has_value());
+    ASSERT_EQ(changes->size(), 1u);
+    const smoking::AttemptChange& change = changes->front();
+    ASSERT_TRUE(change.before && change.after);
+    EXPECT_EQ(change.before->number, bora);
+    EXPECT_EQ(change.after->number, bora);
+    ASSERT_TRUE(change.before->firstCoMark && change.after->firstCoMark);
+    EXPECT_EQ(*change.before->firstCoMark, QStringLiteral("t12"));
+    EXPECT_EQ(*change.after->firstCoMark, QStringLiteral("t30"));
+
+    // An attempt deleted elsewhere: before, and nothing after.
+    const quint64 beforeDeletion = tally.version();
+    writeElsewhere(std::size_t(std::find_if(writes().begin(), writes().end(),
+                                            [](const Write& write) {
+                                                return QLatin1String(write.name) == QLatin1String("attempt deleted");
+                                            }) -
+                               writes().begin()));
+    ASSERT_FALSE(lists().isEmpty());
+    const auto deleted = tally.changesSince(beforeDeletion);
+    ASSERT_TRUE(deleted.has_value());
+    ASSERT_FALSE(deleted->empty());
+    EXPECT_TRUE(std::any_of(deleted->begin(), deleted->end(),
+                            [](const smoking::AttemptChange& each) { return each.before && !each.after; }));
+
+    const quint64 read = tally.version();
+    EXPECT_EQ(recounted(), lists());
+    EXPECT_FALSE(tally.changesSince(read).has_value()) << "the file opened anew was read whole";
+}
