@@ -61,17 +61,31 @@ public:
     const Entry& of(QByteArrayView stored)
     {
         const std::string_view key(stored.data(), size_t(stored.size()));
+        // A sale's text is most often the one of the sale before (one doctor, one price): it is
+        // compared before any is looked up.
+        if (last_ != nullptr && key == lastKey_)
+            return *last_;
         if (const auto known = known_.find(key); known != known_.end())
-            return known->second;
+            return remember(known->first, known->second);
         Entry entry{QString::fromUtf8(stored), storedAmount(stored)};
         if (known_.size() >= mostRemembered) {
             once_ = std::move(entry);
+            last_ = nullptr;
             return once_;
         }
-        return known_.emplace(std::string(key), std::move(entry)).first->second;
+        const auto made = known_.emplace(std::string(key), std::move(entry)).first;
+        return remember(made->first, made->second);
     }
 
 private:
+    // The map's keys and entries stay where they are as it grows: the last one found is kept.
+    const Entry& remember(const std::string& key, const Entry& entry)
+    {
+        lastKey_ = key;
+        last_ = &entry;
+        return entry;
+    }
+
     static constexpr size_t mostRemembered = 4096;
     struct KeyHash {
         using is_transparent = void;
@@ -79,6 +93,8 @@ private:
     };
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> known_;
     Entry once_;
+    std::string_view lastKey_;
+    const Entry* last_ = nullptr;
 };
 
 QString quoted(const char* field)
