@@ -15,6 +15,7 @@
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RepeatedTexts.h"
 #include "platform/dao/RowReader.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
@@ -39,6 +40,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -510,14 +512,16 @@ void frmlens::GridLensyaz()
                          u"SELECT \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", \"Price\", "
                          u"\"Stock\", \"Count\" FROM \"Lens Stock\" ORDER BY \"Count\""_s,
                          {}, dao::RowReader::Through::DatabaseConnection);
-    // The seven shown fields are texts: each is taken as stored, without a value made of it.
+    // The seven shown fields are texts: each is taken as stored, without a value made of it,
+    // and a text a column repeats (the firms, the dioptres, the prices) is made once.
     constexpr int shownFields = 7;
+    std::array<dao::RepeatedTexts<>, shownFields> columns;
     std::vector<controls::GridRowTexts> rows;
     while (items.next()) {
         controls::GridRowTexts& row = rows.emplace_back();
         row.texts.reserve(shownFields);
         for (int column = 0; column < shownFields; ++column)
-            row.texts << QString::fromUtf8(items.utf8(column));
+            row.texts << columns[size_t(column)].text(items.utf8(column));
         row.data = static_cast<std::int32_t>(items.integer(shownFields));
     }
     msgrid2->AddRows(std::move(rows));
