@@ -129,9 +129,11 @@ void FindListFeed::reachEnd()
         stop();
 }
 
-void FindListFeed::reach(int rows)
+void FindListFeed::reachBelow(int row, int rows)
 {
-    while (!complete_ && front_ < rows)
+    // Only a row of the front's names has the names not read yet below it; the end's names
+    // follow one another.
+    while (!complete_ && row < front_ && row + rows >= front_)
         readSlice();
 }
 

@@ -33,9 +33,9 @@ public:
     // The list filled anew with the first names beginning with `typed`; the list is left as it
     // was when they cannot be read.
     void start(const QString& typed, NameMatching matching);
-    // Reads on until the list's first `rows` rows are the stretch's first names, or the list
-    // holds every name.
-    void reach(int rows);
+    // Reads on until the `rows` rows below row `row` are the names that follow it in the
+    // stretch (as far as there are any).
+    void reachBelow(int row, int rows);
     // Reads the stretch's last names, unless the list holds them; the last row is then the
     // stretch's last name.
     void reachEnd();

@@ -97,7 +97,7 @@ bool FrmMain::findListKey(const QKeyEvent& key)
     const int page = std::max(1, std::min(int(Lstdat->count()), listRowsShown) - 1);
     switch (key.key()) {
     case Qt::Key_PageDown:
-        findFeed().reach(std::max(row, 0) + page + 1);
+        findFeed().reachBelow(std::max(row, 0), page);
         Lstdat->setCurrentRow(std::min(std::max(row, 0) + page, int(Lstdat->count()) - 1));
         return true;
     case Qt::Key_PageUp:
@@ -112,7 +112,7 @@ bool FrmMain::findListKey(const QKeyEvent& key)
         Lstdat->setCurrentRow(key.key() == Qt::Key_Home ? 0 : int(Lstdat->count()) - 1);
         return true;
     case Qt::Key_Down:
-        findFeed().reach(row + 2);
+        findFeed().reachBelow(row, 1);
         Lstdat->setCurrentRow(std::min(row + 1, int(Lstdat->count()) - 1));
         return true;
     case Qt::Key_Up:

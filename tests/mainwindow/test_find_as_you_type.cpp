@@ -463,6 +463,13 @@ TEST_F(LongFindList, FromTheEndTheHighlightComesBackUpThroughEveryName)
     QTest::keyClick(main->Txtİsim, Qt::Key_Down);
     QTest::keyClick(main->Txtİsim, Qt::Key_End);
     ASSERT_EQ(main->Lstdat->currentItem()->text(), longName);
+    // At the last name Down and Page Down stay there, and read nothing more.
+    const int read = int(main->Lstdat->count());
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown}) {
+        QTest::keyClick(main->Txtİsim, key);
+        EXPECT_EQ(main->Lstdat->currentItem()->text(), longName);
+        EXPECT_EQ(main->Lstdat->count(), read);
+    }
     qsizetype place = whole.size() - 1;
     // Past the end's own names and into those read after them.
     for (int step = 0; step < 100; ++step) {
