@@ -10,10 +10,10 @@
 
 namespace dao {
 
-// The texts of a column that repeat from row to row (a clinic's doctors, firms and prices, a
-// stock's colours) decoded from their stored UTF-8 once and shared, so that thousands of rows
-// read make a text of each value, not of each cell; with each, what `Extra` the caller reads of
-// it (an amount), also worked out once. The text of the row before is compared before any is
+// The texts of a column that repeat from row to row (a few names, firms or prices over
+// thousands of rows) decoded from their stored UTF-8 once and shared, so that the rows read make
+// a text of each value, not of each cell; with each, what `Extra` the caller reads of it (a
+// number), also worked out once. The text of the row before is compared before any is
 // looked up. A column of ever new texts stops being remembered after a few thousand.
 template <class Extra = std::monostate> class RepeatedTexts {
 public:
