@@ -189,13 +189,14 @@ void BM_App_OpenLensWindow(benchmark::State& state)
 }
 
 // The same reads on SQLite: the buyer's "Lens\" row, the sales it names by date, the stock
-// lines by number and the doctors by name.
+// lines the window reads at its opening (the first 64 by number; the others join while it is
+// idle) and the doctors by name.
 void BM_Raw_OpenLensWindow(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
     sqlite3_stmt* index = raw.prepare("SELECT \"Visit Numbers\" FROM Visit WHERE spname = ?1");
     sqlite3_stmt* stock = raw.prepare("SELECT \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
-                                      "\"Price\", \"Stock\", \"Count\" FROM \"Lens Stock\" ORDER BY \"Count\"");
+                                      "\"Price\", \"Stock\", \"Count\" FROM \"Lens Stock\" ORDER BY \"Count\" LIMIT 64");
     sqlite3_stmt* doctors = raw.prepare("SELECT \"Doctor\" FROM \"Doctors\" ORDER BY \"Doctor\"");
     const QByteArray key = buyersKey().toUtf8();
     int listed = 0;
