@@ -24,23 +24,20 @@
 // /tmp/corvane-bench-card-typing-<persons>).
 
 #include "BenchFixtures.h"
+#include "GrowthFile.h"
 #include "MainWindowBench.h"
+#include "PaintWait.h"
 #include "RatioReporter.h"
 #include "RawSqlite.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSet>
 #include <algorithm>
-#include <QTextStream>
 #include <benchmark/benchmark.h>
-#include <map>
 #include <sqlite3.h>
 
 namespace {
@@ -60,59 +57,9 @@ const benchfixtures::ClinicFolder clinic = [] {
     return folder;
 }();
 
-// Notes the paints of the widgets it watches.
-class PaintWatch : public QObject {
-public:
-    void watch(QWidget& widget) { widget.installEventFilter(this); }
-    void forget() { painted_.clear(); }
-    bool painted(const QWidget& widget) const { return painted_.contains(&widget); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted_.insert(watched);
-        return false;
-    }
-
-private:
-    QSet<const QObject*> painted_;
-};
-
-// Runs the event loop as it runs after a keystroke until each of the widgets has painted: the
-// layouts and paints the keystroke asked for, and whatever the event loop takes up before them.
-bool untilPainted(const PaintWatch& watch, std::initializer_list<const QWidget*> widgets)
-{
-    QElapsedTimer waited;
-    waited.start();
-    const auto allPainted = [&] {
-        return std::all_of(widgets.begin(), widgets.end(), [&](const QWidget* w) { return watch.painted(*w); });
-    };
-    while (!allPainted() && waited.elapsed() < 2000) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return allPainted();
-}
-
-// Lets the event loop run what the list left for idle moments; returns the longest turn, in
-// milliseconds, and adds the time of all of them to `total`.
-double runIdleWork(double* total = nullptr)
-{
-    double longest = 0;
-    // Idle once a few turns in a row find next to nothing to do.
-    for (int quiet = 0, turn = 0; quiet < 5 && turn < 100000; ++turn) {
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        longest = std::max(longest, ms);
-        if (total != nullptr)
-            *total += ms;
-        quiet = ms < 0.1 ? quiet + 1 : 0;
-    }
-    return longest;
-}
+using benchfixtures::PaintWatch;
+using benchfixtures::runIdleWork;
+using benchfixtures::untilPainted;
 
 // One keystroke: the box's text as typed, its key handler and the next tick's lookup, until
 // the box and the list (or, the list closed, the card under it) have painted.
@@ -314,48 +261,6 @@ BENCHMARK(BM_Floor_Erased)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_App_PageDownBeforeIdle)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_App_EndBeforeIdle)->Unit(benchmark::kMillisecond)->Iterations(15);
 
-// Keeps the medians of this size in the growth file and prints the growth from the next
-// smaller size recorded there.
-void printGrowth(const benchfixtures::RatioReporter& reporter)
-{
-    const std::map<std::string, std::pair<double, double>> mine = reporter.timesByName();
-    const QString path =
-        qEnvironmentVariable("BENCH_GROWTH_FILE", QStringLiteral("/tmp/corvane-bench-card-typing.txt"));
-    // persons -> benchmark -> (wall, cpu)
-    std::map<int, std::map<std::string, std::pair<double, double>>> recorded;
-    if (QFile in(path); in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream lines(&in);
-        while (!lines.atEnd()) {
-            const QStringList parts = lines.readLine().split(u' ', Qt::SkipEmptyParts);
-            if (parts.size() == 4)
-                recorded[parts[0].toInt()][parts[1].toStdString()] = {parts[2].toDouble(), parts[3].toDouble()};
-        }
-    }
-    recorded[persons] = mine;
-    if (QFile out(path); out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QTextStream lines(&out);
-        for (const auto& [size, runs] : recorded)
-            for (const auto& [name, times] : runs)
-                lines << size << ' ' << QString::fromStdString(name) << ' ' << times.first << ' ' << times.second
-                      << '\n';
-    }
-    const auto now = recorded.find(persons);
-    if (now == recorded.begin())
-        return;
-    const auto& [before, beforeRuns] = *std::prev(now);
-    std::printf("\ngrowth from %d to %d persons (x%.0f)\n%-24s %10s %10s %8s %10s %10s %8s\n", before, persons,
-                double(persons) / before, "benchmark", "wall then", "wall now", "growth", "cpu then", "cpu now",
-                "growth");
-    for (const auto& [name, times] : mine) {
-        const auto then = beforeRuns.find(name);
-        if (then == beforeRuns.end())
-            continue;
-        std::printf("%-24s %10.3f %10.3f %8.2f %10.3f %10.3f %8.2f\n", name.c_str(), then->second.first, times.first,
-                    times.first / then->second.first, then->second.second, times.second,
-                    times.second / then->second.second);
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -372,6 +277,9 @@ int main(int argc, char** argv)
              [](const benchfixtures::RatioReporter& reporter) {
                  reporter.printRatios("App", "program");
                  reporter.printRatios("App", "program", "Floor", "floor");
-                 printGrowth(reporter);
+                 benchfixtures::printGrowth(reporter,
+                                            qEnvironmentVariable("BENCH_GROWTH_FILE",
+                                                                 QStringLiteral("/tmp/corvane-bench-card-typing.txt")),
+                                            persons, "persons");
              }});
 }

@@ -1,20 +1,28 @@
-// The contact-lens sales on a large clinic's data folder: 100,000 persons, 200,000 lens sales
-// and 5,000 stock lines. Each piece of work runs through the program (BM_App_*) and as the same
-// work put straight to SQLite (BM_Raw_*); the ratios are printed at the end. What they must stay
-// under:
+// The contact-lens sales as a clinic's sales grow: BENCH_SALES lens sales (2,000, 20,000 or
+// 200,000; default 200,000) on a folder of 100,000 persons and 5,000 stock lines. Each piece of
+// work runs through the program (BM_App_*) and as the same work put straight to SQLite
+// (BM_Raw_*, what the program cannot go below); the ratios are printed at the end. The window
+// and the list are timed as the user waits for them: until they have painted.
 //
-//   OpenLensWindow     the lens record window loaded for a person with 30 sales: the sales
-//                      listed, the 5,000 stock lines in their grid, the doctors   50 ms
+//   OpenLensWindow     the lens record window opened for a person with 30 sales and painted:
+//                      the sales listed, the 5,000 stock lines in their grid (those the window
+//                      does not show may join while it is idle, outside the timing), the
+//                      doctors (under 20 ms)
 //   SaveSaleFromStock  a new sale stored, its lenses taken from a stock line, in one
-//                      transaction                                               50 ms
-//   SearchAllSales     the lens sale search over every sale of the speciality    50 ms
-//   ListAllSales       the same search from the search window, every column chosen, the list
-//                      and its totals row filled (measured beside the same raw read)
+//                      transaction
+//   SearchAllSales     the lens sale search over every sale of the speciality, without a window
+//   ListAllSales       "Find" pressed in the search window over every sale, every column chosen:
+//                      the search, the list and its totals row filled and painted (under 200 ms
+//                      at 200,000 sales); beside the same rows read on SQLite
 //
-// The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
-// /tmp/corvane-bench-lens).
+// Each run appends its medians to the file named by BENCH_GROWTH_FILE (default
+// /tmp/corvane-bench-lens.txt) and prints the growth from the smaller sizes found there, so
+// three runs at 2,000, 20,000 and 200,000 sales print the growth per step. The data folder of
+// each size is built once and kept in BENCH_DATA_FOLDER (default /tmp/corvane-bench-lens-<sales>).
 
+#include "GrowthFile.h"
 #include "MainWindowBench.h"
+#include "PaintWait.h"
 #include "RawSqlite.h"
 #include "core/ProgramVariables.h"
 #include "data/LensSales.h"
@@ -29,6 +37,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QPushButton>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -36,7 +45,8 @@ namespace {
 
 constexpr int speciality = 20;
 const QString section = QStringLiteral("GenMed");
-constexpr int saleCount = 200000;
+const int saleCount =
+    qEnvironmentVariableIntValue("BENCH_SALES") > 0 ? qEnvironmentVariableIntValue("BENCH_SALES") : 200000;
 constexpr int stockLines = 5000;
 constexpr int buyersSales = 30;
 const QDate firstDay{2010, 1, 1};
@@ -45,7 +55,7 @@ const QString buyer = QStringLiteral("Lens Alıcısı Deniz");
 
 const benchfixtures::ClinicFolder clinic = [] {
     benchfixtures::ClinicFolder folder;
-    folder.folder = qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-lens"));
+    folder.folder = qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-lens-%1").arg(saleCount));
     folder.examCount = 1000;
     return folder;
 }();
@@ -155,31 +165,38 @@ int readRows(sqlite3_stmt* statement)
     return rows;
 }
 
-// The window as the user waits for it: loaded, shown and painted, with what its grids do once
-// filled (their columns widened to the texts) done.
+// The window as the user waits for it: loaded, shown, and both grids painted.
 void BM_App_OpenLensWindow(benchmark::State& state)
 {
+    benchfixtures::PaintWatch watch;
     for (auto _ : state) {
         frmlens& window = ui::Windows::get<frmlens>();
+        watch.forget();
+        watch.watch(*window.msgrid1->viewport());
+        watch.watch(*window.msgrid2->viewport());
         window.show();
-        QCoreApplication::sendPostedEvents();
-        window.repaint();
-        if (window.msgrid1->Rows() != buyersSales + 1 || window.msgrid2->Rows() < stockLines + 1)
-            state.SkipWithError("the sales or the stock were not listed");
+        const bool painted = benchfixtures::untilPainted(watch, {window.msgrid1->viewport(), window.msgrid2->viewport()});
         state.PauseTiming();
+        // The stock lines not shown join while the window is idle.
+        benchfixtures::runIdleWork();
+        if (!painted || window.msgrid1->Rows() != buyersSales + 1 || window.msgrid2->Rows() < stockLines + 1) {
+            state.SkipWithError(painted ? "the sales or the stock were not listed" : "the window did not paint");
+            break;
+        }
         benchfixtures::closeWindow<frmlens>();
         state.ResumeTiming();
     }
 }
 
 // The same reads on SQLite: the buyer's "Lens\" row, the sales it names by date, the stock
-// lines by number and the doctors by name.
+// lines the window reads at its opening (the first 64 by number; the others join while it is
+// idle) and the doctors by name.
 void BM_Raw_OpenLensWindow(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
     sqlite3_stmt* index = raw.prepare("SELECT \"Visit Numbers\" FROM Visit WHERE spname = ?1");
     sqlite3_stmt* stock = raw.prepare("SELECT \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
-                                      "\"Price\", \"Stock\", \"Count\" FROM \"Lens Stock\" ORDER BY \"Count\"");
+                                      "\"Price\", \"Stock\", \"Count\" FROM \"Lens Stock\" ORDER BY \"Count\" LIMIT 64");
     sqlite3_stmt* doctors = raw.prepare("SELECT \"Doctor\" FROM \"Doctors\" ORDER BY \"Doctor\"");
     const QByteArray key = buyersKey().toUtf8();
     int listed = 0;
@@ -301,24 +318,55 @@ void BM_App_SearchAllSales(benchmark::State& state)
     state.counters["found"] = double(found);
 }
 
+// "Find" pressed with every sale's dates and every column chosen, until the list has painted;
+// what the list does when idle afterwards runs outside the timing (its longest turn a counter).
 void BM_App_ListAllSales(benchmark::State& state)
 {
     frmsearchlens& window = ui::Windows::get<frmsearchlens>();
+    window.show();
     window.ChkTariharalığı->setChecked(true);
     window.dpt1->setDate(allSales().dateRange->first);
     window.dpt2->setDate(allSales().dateRange->second);
     for (QCheckBox* column : {window.LDoktor, window.LFirma1, window.LLens1, window.LMaliyet1, window.LFiyat1})
         column->setChecked(true);
+    benchfixtures::PaintWatch watch;
+    watch.watch(*window.lstbul->viewport());
     int listed = 0;
+    double longestIdle = 0;
+    bool hidden = false;
     for (auto _ : state) {
-        window.Listele();
+        state.PauseTiming();
+        window.butbul->setEnabled(true);
+        benchfixtures::runIdleWork();
+        watch.forget();
+        state.ResumeTiming();
+        window.butbul->click();
+        // A window that leaves its list below its edge (as builds before did) paints nothing
+        // of it: the event loop then runs until the list's layout is done.
+        QCoreApplication::sendPostedEvents();
+        bool painted = true;
+        if (window.lstbul->visibleRegion().isEmpty()) {
+            QCoreApplication::processEvents();
+            hidden = true;
+        } else {
+            painted = benchfixtures::untilPainted(watch, {window.lstbul->viewport()});
+        }
+        state.PauseTiming();
+        if (!painted) {
+            state.SkipWithError("the list did not paint");
+            break;
+        }
         listed = window.lstbul->ItemCount();
+        longestIdle = std::max(longestIdle, benchfixtures::runIdleWork());
+        state.ResumeTiming();
     }
     state.counters["found"] = double(listed - 1);
+    state.counters["idle_turn_ms"] = longestIdle;
+    state.counters["list_hidden"] = hidden ? 1 : 0;
     benchfixtures::closeWindow<frmsearchlens>();
 }
 
-void BM_Raw_SearchAllSales(benchmark::State& state)
+void readAllSales(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
     sqlite3_stmt* rows = raw.prepare(
@@ -332,6 +380,16 @@ void BM_Raw_SearchAllSales(benchmark::State& state)
     sqlite3_finalize(rows);
 }
 
+void BM_Raw_SearchAllSales(benchmark::State& state)
+{
+    readAllSales(state);
+}
+// The list's floor: the same rows read, which the list shows.
+void BM_Raw_ListAllSales(benchmark::State& state)
+{
+    readAllSales(state);
+}
+
 BENCHMARK(BM_App_OpenLensWindow)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Raw_OpenLensWindow)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_App_SaveSaleFromStock)->Unit(benchmark::kMillisecond)->MinTime(1);
@@ -339,10 +397,20 @@ BENCHMARK(BM_Raw_SaveSaleFromStock)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_App_SearchAllSales)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Raw_SearchAllSales)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_App_ListAllSales)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_Raw_ListAllSales)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, {.prepare = prepareLensBench});
+    return benchfixtures::runMainWindowBenchmarks(
+        argc, argv, clinic,
+        {.prepare = prepareLensBench,
+         .report =
+             [](const benchfixtures::RatioReporter& reporter) {
+                 reporter.printRatios("App", "program");
+                 benchfixtures::printGrowth(
+                     reporter, qEnvironmentVariable("BENCH_GROWTH_FILE", QStringLiteral("/tmp/corvane-bench-lens.txt")),
+                     saleCount, "sales");
+             }});
 }

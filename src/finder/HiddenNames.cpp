@@ -8,21 +8,25 @@
 #include <algorithm>
 #include <vector>
 
+QSet<QString> everyHiddenName(const dao::TextCollation& collation)
+{
+    QSet<QString> hidden;
+    dao::RowReader cards(dbPersonal, QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ?"),
+                         {dao::Value(hiddenMark())}, dao::RowReader::Through::DatabaseConnection);
+    while (cards.next())
+        hidden.insert(collation.equalityKey(cards.utf8(0).data(), int(cards.utf8(0).size())));
+    return hidden;
+}
+
 QSet<QString> hiddenAmong(const QSet<QString>& names, const dao::TextCollation& collation)
 {
     const auto keyOf = [&collation](QByteArrayView name) {
         return collation.equalityKey(name.data(), int(name.size()));
     };
+    if (names.size() > mostNamesLookedUp)
+        return everyHiddenName(collation);
     QSet<QString> hidden;
     const dao::Value mark(hiddenMark());
-    constexpr qsizetype mostLookedUp = 4000;
-    if (names.size() > mostLookedUp) {
-        dao::RowReader cards(dbPersonal, QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ?"),
-                             {mark}, dao::RowReader::Through::DatabaseConnection);
-        while (cards.next())
-            hidden.insert(keyOf(cards.utf8(0)));
-        return hidden;
-    }
     constexpr qsizetype batch = 500;
     const QStringList all(names.begin(), names.end());
     for (qsizetype first = 0; first < all.size(); first += batch) {

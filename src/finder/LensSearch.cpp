@@ -4,12 +4,10 @@
 #include "core/TypedNumber.h"
 #include "finder/HiddenNames.h"
 #include "finder/RecordScan.h"
+#include "platform/dao/RepeatedTexts.h"
 #include "platform/dao/RowReader.h"
 
 #include <algorithm>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -47,39 +45,6 @@ bool holds(const AmountBound& bound, const dao::RowTestValues& row)
     const double amount = storedAmount(row.utf8(bound.place));
     return bound.lowest ? amount >= bound.bound : amount <= bound.bound;
 }
-
-// The texts of a column that repeat from sale to sale (the clinic's doctors, firms, lenses and
-// prices) decoded once and shared, with the amount each reads as; a column of ever new texts
-// stops being remembered after a few thousand.
-class RepeatedTexts {
-public:
-    struct Entry {
-        QString text;
-        double amount = 0;
-    };
-
-    const Entry& of(QByteArrayView stored)
-    {
-        const std::string_view key(stored.data(), size_t(stored.size()));
-        if (const auto known = known_.find(key); known != known_.end())
-            return known->second;
-        Entry entry{QString::fromUtf8(stored), storedAmount(stored)};
-        if (known_.size() >= mostRemembered) {
-            once_ = std::move(entry);
-            return once_;
-        }
-        return known_.emplace(std::string(key), std::move(entry)).first->second;
-    }
-
-private:
-    static constexpr size_t mostRemembered = 4096;
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> known_;
-    Entry once_;
-};
 
 QString quoted(const char* field)
 {
@@ -151,7 +116,9 @@ QList<FoundLensSale> findLensSales(const LensCriteria& criteria, Folding folding
     sql += QStringLiteral(" ORDER BY \"Date\", \"Count\"");
     dao::RowReader row(dbCorvane, sql, parameters, dao::RowReader::Through::DatabaseConnection,
                        rowTest ? &test : nullptr);
-    RepeatedTexts doctors, firms, lenses, costs, prices;
+    // The texts that repeat from sale to sale are made once, and the amount of each price.
+    dao::RepeatedTexts<> doctors, firms, lenses;
+    dao::RepeatedTexts<double> costs(storedAmount), prices(storedAmount);
     // Room for every sale of the table at once: a list grown step by step would move what it
     // holds each time, and room never filled costs no memory pages.
     dao::RowReader sales(dbCorvane, QStringLiteral("SELECT count(*) FROM \"Lens\""), {},
@@ -162,15 +129,15 @@ QList<FoundLensSale> findLensSales(const LensCriteria& criteria, Folding folding
         sale.count = row.integer(cCount);
         sale.date = row.day(cDate);
         sale.name = QString::fromUtf8(row.utf8(cName));
-        sale.doctor = doctors.of(row.utf8(cDoctor)).text;
-        sale.firm = firms.of(row.utf8(cFirm)).text;
-        sale.lens = lenses.of(row.utf8(cLens)).text;
-        const RepeatedTexts::Entry& cost = costs.of(row.utf8(cCost));
+        sale.doctor = doctors.text(row.utf8(cDoctor));
+        sale.firm = firms.text(row.utf8(cFirm));
+        sale.lens = lenses.text(row.utf8(cLens));
+        const auto& cost = costs.of(row.utf8(cCost));
         sale.costPrice = cost.text;
-        sale.costAmount = cost.amount;
-        const RepeatedTexts::Entry& price = prices.of(row.utf8(cPrice));
+        sale.costAmount = cost.extra;
+        const auto& price = prices.of(row.utf8(cPrice));
         sale.price = price.text;
-        sale.priceAmount = price.amount;
+        sale.priceAmount = price.extra;
     }
     leaveOutHidden(found, [](const FoundLensSale& sale) { return sale.name; });
     return found;

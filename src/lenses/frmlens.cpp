@@ -10,11 +10,13 @@
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/GridFeed.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RepeatedTexts.h"
 #include "platform/dao/RowReader.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
@@ -39,6 +41,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -123,6 +128,31 @@ QString stockItemWords(qint64 item)
     return words.join(u' ') + u" ("_s + dilmetni(u"Stok"_s) + u": "_s + text(row.Fields(5)) + u')';
 }
 
+// The stock's lines after item `after` (from the first where none), at most `limit`, in
+// item-number order, as the stock grid shows them; `after` moves to the last one read.
+std::vector<controls::GridRowTexts> stockLinesAfter(std::optional<qint64>& after, int limit)
+{
+    dao::RowReader items(dbCorvane,
+                         u"SELECT \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", \"Price\", "
+                         u"\"Stock\", \"Count\" FROM \"Lens Stock\" WHERE \"Count\" > ? ORDER BY \"Count\" LIMIT ?"_s,
+                         {after ? dao::Value(*after) : dao::Value(std::numeric_limits<qint64>::min()), dao::Value(limit)},
+                         dao::RowReader::Through::DatabaseConnection);
+    // The seven shown fields are texts: each is taken as stored, without a value made of it,
+    // and a text a column repeats (the firms, the dioptres, the prices) is made once.
+    constexpr int shownFields = 7;
+    std::array<dao::RepeatedTexts<>, shownFields> columns;
+    std::vector<controls::GridRowTexts> rows;
+    while (items.next()) {
+        controls::GridRowTexts& row = rows.emplace_back();
+        row.texts.reserve(shownFields);
+        for (int column = 0; column < shownFields; ++column)
+            row.texts << columns[size_t(column)].text(items.utf8(column));
+        after = items.integer(shownFields);
+        row.data = static_cast<std::int32_t>(*after);
+    }
+    return rows;
+}
+
 } // namespace
 
 frmlens::frmlens()
@@ -141,6 +171,7 @@ frmlens::frmlens()
     setMenus(lensMenus);
     recordkit::buildToolbar(*body(), tbToolBar, imlIcons, toolbarButtons, toolbarPictures);
     placeControls();
+    stockFeed_ = new controls::GridFeed(*msgrid2);
     setBindings(bindingTable());
 
     txttarih->setDisplayFormat(basic::regionalSettings().shortDatePattern);
@@ -505,22 +536,13 @@ void frmlens::GridLensyaz()
 {
     const QSignalBlocker quiet(msgrid2);
     headerRow(*msgrid2, stockColumns);
-    // Read in one pass and added to the grid at once: the stock may hold thousands of lines.
-    dao::RowReader items(dbCorvane,
-                         u"SELECT \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", \"Price\", "
-                         u"\"Stock\", \"Count\" FROM \"Lens Stock\" ORDER BY \"Count\""_s,
-                         {}, dao::RowReader::Through::DatabaseConnection);
-    // The seven shown fields are texts: each is taken as stored, without a value made of it.
-    constexpr int shownFields = 7;
-    std::vector<controls::GridRowTexts> rows;
-    while (items.next()) {
-        controls::GridRowTexts& row = rows.emplace_back();
-        row.texts.reserve(shownFields);
-        for (int column = 0; column < shownFields; ++column)
-            row.texts << QString::fromUtf8(items.utf8(column));
-        row.data = static_cast<std::int32_t>(items.integer(shownFields));
-    }
-    msgrid2->AddRows(std::move(rows));
+    // The stock may hold thousands of lines: the lines shown are read at once, the rest a slice
+    // at a time while the window is idle or as the grid is scrolled to them (GridFeed.h).
+    stockFeed_->start([after = std::optional<qint64>()](int limit) mutable {
+        std::vector<controls::GridRowTexts> rows;
+        ignoringFailure([&] { rows = stockLinesAfter(after, limit); });
+        return rows;
+    });
     msgrid2->setRow(0);
 }
 

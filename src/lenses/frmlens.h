@@ -16,6 +16,7 @@ class QListWidget;
 
 namespace controls {
 class Grid;
+class GridFeed;
 class ImageList;
 class Label;
 class Toolbar;
@@ -149,6 +150,7 @@ private:
     // The old-fee question for a stored fee shown in `box`.
     void offerOldFee(QLineEdit* box);
 
+    controls::GridFeed* stockFeed_ = nullptr; // msgrid2's lines, read a slice at a time
     bool takingUpPerson_ = false;
     qint64 takenFrom_ = 0; // the stock item of the sale being saved
 };

@@ -5,6 +5,7 @@
 #include "core/TypedNumber.h"
 #include "finder/ExamSearch.h"
 #include "finder/FinderHost.h"
+#include "finder/FoundList.h"
 #include "finder/SearchWindowParts.h"
 #include "finder/TextFolding.h"
 #include "lang/dilmetni.h"
@@ -16,9 +17,9 @@
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ListRows.h"
 #include "platform/controls/RowListView.h"
 #include "platform/controls/ReadingOrder.h"
-#include "platform/controls/Twips.h"
 #include "platform/print/TextMeasure.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Format.h"
@@ -66,6 +67,29 @@ QString amountText(const QString& stored)
         return stored;
     return readTypedNumber(stored) ? basic::Format(leadingStoredNumber(stored), u"#,##0.00"_s) : stored;
 }
+
+// The amounts of a column as the list shows them, each stored text formatted once: the sales
+// come with their texts shared, so the text of the sale before (the same characters at the same
+// place) is known without looking it up.
+class AmountTexts {
+public:
+    const QString& of(const QString& stored)
+    {
+        if (!stored.isSharedWith(lastStored_)) {
+            auto known = shown_.constFind(stored);
+            if (known == shown_.cend())
+                known = shown_.insert(stored, amountText(stored));
+            lastStored_ = stored;
+            lastShown_ = *known;
+        }
+        return lastShown_;
+    }
+
+private:
+    QHash<QString, QString> shown_;
+    QString lastStored_;
+    QString lastShown_;
+};
 
 } // namespace
 
@@ -297,11 +321,9 @@ void frmsearchlens::butbul_Click()
     }
     butbul->setEnabled(false);
     Listele();
-    body_->resize(body_->width(), controls::twipsToPixels(QSize(0, searchedHeight)).height());
-    resize(width(), body_->y() + body_->height());
-    formuortala(*this);
-    menus.mnuonizleme->setEnabled(true);
-    menus.mnuyazdır->setEnabled(true);
+    // The body keeps a fixed size: it is grown as the other search windows grow theirs, or the
+    // list would stay below the window's edge.
+    showFoundList(*this, *body_, searchedHeight, menus);
 }
 
 void frmsearchlens::Listele()
@@ -318,7 +340,8 @@ void frmsearchlens::Listele()
             lstbul->AddColumnHeader(label ? label->text() : column->text(), 1200);
     // The rows are made whole and handed to the list at once, which makes no item of its own
     // for a row; an amount text shown once is not formatted again for the next sale of the
-    // same price, nor the day of a sale on the day of the sale before it (they come by date).
+    // same price (AmountTexts), nor the day of a sale on the day of the sale before it (they
+    // come by date).
     QDate lastDay;
     QString lastDayText;
     const auto shownDay = [&lastDay, &lastDayText](QDate day) {
@@ -328,41 +351,43 @@ void frmsearchlens::Listele()
         }
         return lastDayText;
     };
-    QHash<QString, QString> amounts;
-    const auto shownAmount = [&amounts](const QString& stored) {
-        auto known = amounts.constFind(stored);
-        if (known == amounts.cend())
-            known = amounts.insert(stored, amountText(stored));
-        return *known;
-    };
+    AmountTexts costs;
+    AmountTexts prices;
+    // Each cell is written straight into the list's rows, without a list of texts per row.
     const int columns = lstbul->ColumnHeaderCount();
-    QList<QStringList> rows;
-    rows.reserve(found.size() + 1);
+    controls::ListRows rows;
+    rows.reserve(found.size() + 1, (found.size() + 1) * columns, (found.size() + 1) * columns * 12);
+    const bool doctor = LDoktor->isChecked();
+    const bool firm = LFirma1->isChecked();
+    const bool lensName = LLens1->isChecked();
+    const bool cost = LMaliyet1->isChecked();
+    const bool price = LFiyat1->isChecked();
     for (const FoundLensSale& sale : found) {
-        QStringList& row = rows.emplace_back();
-        row.reserve(columns);
-        row << shownDay(sale.date) << sale.name;
-        if (LDoktor->isChecked())
-            row << sale.doctor;
-        if (LFirma1->isChecked())
-            row << sale.firm;
-        if (LLens1->isChecked())
-            row << sale.lens;
-        if (LMaliyet1->isChecked())
-            row << shownAmount(sale.costPrice);
-        if (LFiyat1->isChecked())
-            row << shownAmount(sale.price);
+        rows.startRow();
+        rows.appendCell(shownDay(sale.date));
+        rows.appendCell(sale.name);
+        if (doctor)
+            rows.appendCell(sale.doctor);
+        if (firm)
+            rows.appendCell(sale.firm);
+        if (lensName)
+            rows.appendCell(sale.lens);
+        if (cost)
+            rows.appendCell(costs.of(sale.costPrice));
+        if (price)
+            rows.appendCell(prices.of(sale.price));
     }
     const LensTotals totals = lensTotals(found);
-    QStringList& last = rows.emplace_back();
-    last << dilmetni(u"Toplam"_s) << QString::number(totals.sales);
-    for (QCheckBox* column : {LDoktor, LFirma1, LLens1})
-        if (column->isChecked())
-            last << QString();
-    if (LMaliyet1->isChecked())
-        last << basic::Format(totals.cost, u"#,##0.00"_s);
-    if (LFiyat1->isChecked())
-        last << basic::Format(totals.price, u"#,##0.00"_s);
+    rows.startRow();
+    rows.appendCell(dilmetni(u"Toplam"_s));
+    rows.appendCell(QString::number(totals.sales));
+    for (const bool shown : {doctor, firm, lensName})
+        if (shown)
+            rows.appendCell(QString());
+    if (cost)
+        rows.appendCell(basic::Format(totals.cost, u"#,##0.00"_s));
+    if (price)
+        rows.appendCell(basic::Format(totals.price, u"#,##0.00"_s));
     lstbul->setRows(std::move(rows));
 }
 

@@ -89,33 +89,34 @@ bool FrmMain::findListKey(const QKeyEvent& key)
     // through the names, Page Down and Page Up by the rows the list shows, Home and End (once
     // the highlight is in the list; before, they move in the typed name) to the first and the
     // last name; Enter loads the highlighted person, Esc closes the list. The names not read
-    // yet are read as far as the highlight goes (to End, all of them).
+    // yet are read as far as the highlight goes; End reads the last names from the end, and
+    // the names above them as the highlight comes back up to them (FindListFeed.h).
     if (Lstdat->isHidden() || Lstdat->count() == 0)
         return false;
     const int row = Lstdat->currentRow();
     const int page = std::max(1, std::min(int(Lstdat->count()), listRowsShown) - 1);
     switch (key.key()) {
     case Qt::Key_PageDown:
-        findFeed().reach(std::max(row, 0) + page + 1);
+        findFeed().reachBelow(std::max(row, 0), page);
         Lstdat->setCurrentRow(std::min(std::max(row, 0) + page, int(Lstdat->count()) - 1));
         return true;
     case Qt::Key_PageUp:
-        Lstdat->setCurrentRow(std::max(row - page, 0));
+        Lstdat->setCurrentRow(std::max(findFeed().reachAbove(row, page) - page, 0));
         return true;
     case Qt::Key_Home:
     case Qt::Key_End:
         if (row < 0)
             return false;
         if (key.key() == Qt::Key_End)
-            findFeed().reach(-1);
+            findFeed().reachEnd();
         Lstdat->setCurrentRow(key.key() == Qt::Key_Home ? 0 : int(Lstdat->count()) - 1);
         return true;
     case Qt::Key_Down:
-        findFeed().reach(row + 2);
+        findFeed().reachBelow(row, 1);
         Lstdat->setCurrentRow(std::min(row + 1, int(Lstdat->count()) - 1));
         return true;
     case Qt::Key_Up:
-        Lstdat->setCurrentRow(std::max(row - 1, 0));
+        Lstdat->setCurrentRow(std::max(findFeed().reachAbove(row, 1) - 1, 0));
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

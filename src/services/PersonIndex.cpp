@@ -7,6 +7,7 @@
 #include "services/HiddenLock.h"
 
 #include <QLocale>
+#include <algorithm>
 
 NameMatching nameMatchingOfLanguage()
 {
@@ -86,7 +87,14 @@ QStringList namesBeginningWith(const QString& typed, NameMatching matching)
     return namesBeginningWith(typed, matching, QString(), -1).names;
 }
 
-NameSlice namesBeginningWith(const QString& typed, NameMatching matching, const QString& after, int limit)
+namespace {
+
+enum class Reading { Forwards, Backwards };
+
+// The rows of the stretch of `typed` after `after` and before `before` (each where not empty),
+// at most `limit` of the index read in the direction given; the names kept in name order.
+NameSlice readStretch(const QString& typed, NameMatching matching, const QString& after, const QString& before,
+                      int limit, Reading reading)
 {
     NameSlice slice;
     slice.complete = true;
@@ -95,17 +103,17 @@ NameSlice namesBeginningWith(const QString& typed, NameMatching matching, const 
     const QString wanted = matchingForm(typed, matching);
     // The names whose letters begin as the typed ones stand together in the index, from the
     // typed text itself on; the index's names are unique, so a slice goes on after the last
-    // name of the one before.
-    const QString end = stretchEnd(typed);
-    // Read in one forward pass through the database's own connection, each name made a text
-    // only once; a hidden person's mark is compared as stored.
+    // name of the one before (or, read from the end, before the first).
+    const QString end = before.isEmpty() ? stretchEnd(typed) : before;
+    // Read in one pass through the database's own connection, each name made a text only
+    // once; a hidden person's mark is compared as stored.
     const bool lockClosed = isHiddenLockClosed();
     const QByteArray mark = hiddenMark().toUtf8();
-    const QString sql = after.isEmpty()
-                            ? QStringLiteral("SELECT Name, \"Key\" FROM IDCard WHERE Name >= ? AND Name < ? "
-                                             "ORDER BY Name LIMIT ?")
-                            : QStringLiteral("SELECT Name, \"Key\" FROM IDCard WHERE Name > ? AND Name < ? "
-                                             "ORDER BY Name LIMIT ?");
+    const bool backwards = reading == Reading::Backwards;
+    const QString sql = QStringLiteral("SELECT Name, \"Key\" FROM IDCard WHERE Name %1 ? AND Name < ? "
+                                       "ORDER BY Name %2 LIMIT ?")
+                            .arg(after.isEmpty() ? QStringLiteral(">=") : QStringLiteral(">"),
+                                 backwards ? QStringLiteral("DESC") : QString());
     dao::RowReader rows(dbPersonal, sql,
                         {dao::Value(after.isEmpty() ? typed : after), dao::Value(end), dao::Value(limit)},
                         dao::RowReader::Through::DatabaseConnection);
@@ -118,8 +126,23 @@ NameSlice namesBeginningWith(const QString& typed, NameMatching matching, const 
             slice.names.append(name);
         slice.last = std::move(name);
     }
+    if (backwards)
+        std::reverse(slice.names.begin(), slice.names.end());
     slice.complete = limit < 0 || read < limit;
     return slice;
+}
+
+} // namespace
+
+NameSlice namesBeginningWith(const QString& typed, NameMatching matching, const QString& after, int limit,
+                             const QString& before)
+{
+    return readStretch(typed, matching, after, before, limit, Reading::Forwards);
+}
+
+NameSlice lastNamesBeginningWith(const QString& typed, NameMatching matching, const QString& after, int limit)
+{
+    return readStretch(typed, matching, after, QString(), limit, Reading::Backwards);
 }
 
 BrowseStep browsePerson(const QString& from, BrowseDirection direction)

@@ -31,11 +31,21 @@ QStringList namesBeginningWith(const QString& typed, NameMatching matching);
 // `limit` rows of the index read. Each slice is a query of its own, so no reading is left open
 // between slices and a person saved meanwhile at another workstation is met where it sorts.
 struct NameSlice {
-    QStringList names;
+    QStringList names;     // in name order
     QString last;          // the last name of the index read, where the next slice starts after
-    bool complete = false; // no name of the stretch is left after this slice
+                           // (of a slice read from the end, the first: where the one before ends)
+    bool complete = false; // no name of the stretch is left after this slice (from the end: none
+                           // between `after` and it)
 };
-NameSlice namesBeginningWith(const QString& typed, NameMatching matching, const QString& after, int limit);
+// `before`, when not empty, ends the stretch before that name of the index (where a slice read
+// from the end began).
+NameSlice namesBeginningWith(const QString& typed, NameMatching matching, const QString& after, int limit,
+                             const QString& before = QString());
+// The last names of the stretch after `after` (from the first on where it is empty): at most
+// `limit` rows of the index read backwards from the stretch's end, given in name order. A list
+// reaches its end with them without reading the names before, which later slices read up to
+// the slice's `last`.
+NameSlice lastNamesBeginningWith(const QString& typed, NameMatching matching, const QString& after, int limit);
 
 enum class BrowseDirection { Previous, Next };
 

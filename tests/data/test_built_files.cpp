@@ -327,4 +327,23 @@ TEST(BuiltPersonFile, TheHiddenCardsAreFoundThroughTheIndexOnTheMark)
         << plan.first().last().toStdString();
 }
 
+// The lens sale search reads a speciality's sales of a date range in date order: the main file
+// answers through an index that gives them in that order, neither reading every sale nor
+// sorting those it found.
+TEST(BuiltMainFile, ASpecialitysLensSalesAreReadByDateThroughAnIndex)
+{
+    klasorleriolustur();
+    anaveritabaniolustur();
+    closeDatabases();
+    RawFile file(dataPath(QStringLiteral("Corvane.mdb")));
+    ASSERT_TRUE(file.isOpen());
+    file.compareTextsByBytes();
+    const QList<QStringList> plan = file.rows(
+        "EXPLAIN QUERY PLAN SELECT \"Count\", \"Date\", \"Name\" FROM \"Lens\" WHERE \"Speciality\" = 20 "
+        "AND \"Date\" >= '2024-01-01 00:00:00' AND \"Date\" < '2024-02-01 00:00:00' ORDER BY \"Date\", \"Count\"");
+    ASSERT_EQ(plan.size(), 1) << "one step, no sorting after it";
+    EXPECT_TRUE(plan.first().last().startsWith(QStringLiteral("SEARCH Lens USING INDEX")))
+        << plan.first().last().toStdString();
+}
+
 } // namespace

@@ -64,8 +64,9 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         // diagnosis (the one index that leaves out the records without a value), the laboratory results two, on
         // the name and on the test (with the fields the search reads), and the angiography,
         // echocardiography, operation, pathology, pregnancy, control-visit and growth records one
-        // on the name, the reminders to call two, on the day and on the name, neither primary nor
-        // unique.
+        // on the name, the lens sales one on the speciality and the date (with the number, the
+        // order the sale search lists them in), the reminders to call two, on the day and on the
+        // name, neither primary nor unique.
         std::vector<const char16_t*> more;
         if (table.name == u"Physical Exam")
             more = {u"Date", u"Name", u"Speciality;Diagnosis"};
@@ -77,6 +78,8 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
             more = {u"Name"};
         else if (table.name == u"tblRem")
             more = {u"rem_date", u"name"};
+        else if (table.name == u"Lens")
+            more = {u"Speciality;Date;Count"};
         ASSERT_EQ(table.indexes.size(), 1u + more.size());
         for (std::size_t position = 0; position < more.size(); ++position) {
             const schema::IndexLayout& further = table.indexes[position + 1];

@@ -17,6 +17,7 @@
 #include "platform/controls/Label.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/dao/Transaction.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/windows/PdfText.h"
@@ -29,6 +30,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace lenstest;
@@ -62,6 +64,34 @@ protected:
     qint64 acme_ = 0;
     qint64 beta_ = 0;
 };
+
+// A stock of thousands of lines: the window opens on the first of them, the others join in
+// item order while it is idle, and a sale taken from the last line lowers that line.
+TEST_F(LensRecordWindow, AStockOfThousandsOfLinesJoinsTheGridWhileTheWindowIsIdle)
+{
+    constexpr int more = 3000;
+    qint64 last = 0;
+    {
+        dao::Transaction work(dbCorvane);
+        for (int line = 0; line < more; ++line)
+            last = addStockItem({u"Firm %1"_s.arg(line % 7), u"Lens %1"_s.arg(line), u"-2"_s, u"14"_s, u"Blue"_s,
+                                 u"4"_s, u"10,00"_s, u"25,00"_s});
+        work.Commit();
+    }
+    frmlens& window = openLens(person);
+    window.show();
+    EXPECT_LT(window.msgrid2->Rows(), more + 3) << "the window opened on the first lines alone";
+    for (int turn = 0; turn < 40 && window.msgrid2->Rows() < more + 3; ++turn)
+        QTest::qWait(5);
+    ASSERT_EQ(window.msgrid2->Rows(), more + 3);
+    EXPECT_EQ(window.msgrid2->TextMatrix(1, 0), u"Acme"_s);
+    EXPECT_EQ(window.msgrid2->TextMatrix(3, 1), u"Lens 0"_s);
+    EXPECT_EQ(window.msgrid2->TextMatrix(more + 2, 1), u"Lens %1"_s.arg(more - 1));
+    EXPECT_EQ(window.msgrid2->RowData(more + 2), last);
+    ASSERT_TRUE(sellFromStock(window, more + 2, u"1"_s));
+    EXPECT_EQ(stockOf(last), u"3"_s);
+    ui::unload(&window);
+}
 
 TEST_F(LensRecordWindow, ASaleFromStockLowersTheItemAndIsListedUnderThePersonsLensRow)
 {

@@ -33,6 +33,7 @@
 #include "support/TestToday.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -106,6 +107,23 @@ TEST_F(LensSearchWindow, ListsTheSalesByDateWithATotalsRowThatKeepsTheDecimals)
               (QStringList{dilmetni(u"Toplam"_s), u"2"_s, u"12,75"_s, u"55,75"_s}));
     EXPECT_FALSE(window.butbul->isEnabled());
     EXPECT_TRUE(window.menus.mnuyazdır->isEnabled());
+    ui::unload(&window);
+}
+
+// The window opens on its criteria alone; Find grows it so that the list below them shows whole.
+TEST_F(LensSearchWindow, FindGrowsTheWindowSoThatTheListShows)
+{
+    frmsearchlens& window = ui::Windows::get<frmsearchlens>();
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.lstbul->visibleRegion().isEmpty());
+    window.comFirma->setFocus();
+    QTest::keyClicks(window.comFirma, u"acme"_s);
+    QTest::mouseClick(window.butbul, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.lstbul->ItemCount(), 3);
+    EXPECT_EQ(window.lstbul->visibleRegion().boundingRect(), window.lstbul->rect());
+    EXPECT_GE(window.height(), window.lstbul->mapTo(&window, QPoint(0, window.lstbul->height())).y());
     ui::unload(&window);
 }
 

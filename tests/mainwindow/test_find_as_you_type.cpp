@@ -9,6 +9,7 @@
 #include "platform/dao/Transaction.h"
 #include "services/ChangeSnapshots.h"
 #include "services/HiddenLock.h"
+#include "services/PersonIndex.h"
 #include "services/WorkstationSlots.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
@@ -435,7 +436,7 @@ TEST_F(LongFindList, ThousandsOfNamesShowAtOnceAndTheKeysReachTheLastOfThem)
     EXPECT_EQ(main->Lstdat->currentItem()->text(), QStringLiteral("Bora 0070"));
     QTest::keyClick(main->Txtİsim, Qt::Key_End);
     EXPECT_EQ(main->Lstdat->currentItem()->text(), longName);
-    EXPECT_EQ(main->Lstdat->count(), boras + 1);
+    EXPECT_LT(main->Lstdat->count(), boras + 1) << "End read the last names, not every name before them";
 
     idle();
     QStringList expected;
@@ -448,6 +449,67 @@ TEST_F(LongFindList, ThousandsOfNamesShowAtOnceAndTheKeysReachTheLastOfThem)
                                          main->Lstdat->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     QTest::keyClick(main->Txtİsim, Qt::Key_Return);
     EXPECT_EQ(main->Txtİsim->text(), longName);
+}
+
+// End before the event loop is idle shows the last names at once; coming back up from them with
+// Up and Page Up meets every name before them in order, none skipped, and once idle the list
+// is the whole stretch as one reading gives it, the highlight still on its name.
+TEST_F(LongFindList, FromTheEndTheHighlightComesBackUpThroughEveryName)
+{
+    typeText(main->Txtİsim, QStringLiteral("bo"));
+    main->Timer1_Timer();
+    const QStringList whole = namesBeginningWith(QStringLiteral("bo"), nameMatchingOfLanguage());
+    ASSERT_EQ(whole.size(), boras + 1);
+    QTest::keyClick(main->Txtİsim, Qt::Key_Down);
+    QTest::keyClick(main->Txtİsim, Qt::Key_End);
+    ASSERT_EQ(main->Lstdat->currentItem()->text(), longName);
+    // At the last name Down and Page Down stay there, and read nothing more.
+    const int read = int(main->Lstdat->count());
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown}) {
+        QTest::keyClick(main->Txtİsim, key);
+        EXPECT_EQ(main->Lstdat->currentItem()->text(), longName);
+        EXPECT_EQ(main->Lstdat->count(), read);
+    }
+    qsizetype place = whole.size() - 1;
+    // Past the end's own names and into those read after them.
+    for (int step = 0; step < 100; ++step) {
+        QTest::keyClick(main->Txtİsim, Qt::Key_Up);
+        ASSERT_EQ(main->Lstdat->currentItem()->text(), whole[--place]) << step;
+    }
+    const int page = 7;
+    for (int step = 0; step < 30; ++step) {
+        QTest::keyClick(main->Txtİsim, Qt::Key_PageUp);
+        place -= page;
+        ASSERT_EQ(main->Lstdat->currentItem()->text(), whole[place]) << step;
+    }
+    const QString highlighted = main->Lstdat->currentItem()->text();
+    idle();
+    EXPECT_EQ(listed(), whole);
+    EXPECT_EQ(main->Lstdat->currentItem()->text(), highlighted);
+}
+
+// The scroll bar dragged to its bottom before the event loop is idle shows the last names; the
+// names that join above them while it is idle leave the rows shown as they were.
+TEST_F(LongFindList, DraggedToItsBottomTheListShowsItsLastNamesAndKeepsThemInView)
+{
+    typeText(main->Txtİsim, QStringLiteral("bo"));
+    main->Timer1_Timer();
+    main->Lstdat->doItemsLayout();
+    QScrollBar& bar = *main->Lstdat->verticalScrollBar();
+    bar.triggerAction(QAbstractSlider::SliderToMaximum);
+    main->Lstdat->doItemsLayout();
+    bar.triggerAction(QAbstractSlider::SliderToMaximum);
+    const QListWidgetItem* bottom =
+        main->Lstdat->itemAt(0, main->Lstdat->viewport()->height() - main->Lstdat->sizeHintForRow(0) / 2);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom->text(), longName);
+    EXPECT_LT(main->Lstdat->count(), boras + 1);
+    const QString top = main->Lstdat->itemAt(0, 0)->text();
+    idle();
+    EXPECT_EQ(listed(), namesBeginningWith(QStringLiteral("bo"), nameMatchingOfLanguage()));
+    const QListWidgetItem* shown = main->Lstdat->itemAt(0, 0);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), top);
 }
 
 // The names join as the list is scrolled down to them, before the event loop is idle.

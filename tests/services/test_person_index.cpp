@@ -53,11 +53,37 @@ TEST_P(NamesBeginningWith, ListsTheMatchingNamesInNameOrder)
     EXPECT_EQ(found.join(u'|'), QString::fromUtf8(c.found));
 }
 
+// Read as a long list reads them: one name from the front, the last two from the end, then
+// the names between one row at a time up to where the end's reading began; they join to the
+// same names in the same order, the hidden and the names that only sort among them left out.
+TEST_P(NamesBeginningWith, ReadFromBothEndsTheSlicesJoinToTheSameNames)
+{
+    const FindCase& c = GetParam();
+    setLockOpen(c.lockOpen);
+    const QString typed = QString::fromUtf8(c.typed);
+    const NameSlice front = namesBeginningWith(typed, c.matching, QString(), 1);
+    QStringList names = front.names;
+    if (!front.complete) {
+        const NameSlice end = lastNamesBeginningWith(typed, c.matching, front.last, 2);
+        QString last = front.last;
+        for (bool between = !end.complete; between;) {
+            const NameSlice slice = namesBeginningWith(typed, c.matching, last, 1, end.last);
+            names += slice.names;
+            last = slice.last.isEmpty() ? last : slice.last;
+            between = !slice.complete;
+        }
+        names += end.names;
+    }
+    EXPECT_EQ(names.join(u'|'), QString::fromUtf8(c.found));
+}
+
 const NameMatching T = NameMatching::Turkish;
 const NameMatching P = NameMatching::Plain;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Typed, NamesBeginningWith, testing::Values(
+    FindCase{"ALetterOfManyNames",         "a",    T, false, "Ahmet Şen|Aslı Kaya|Ay|AYDIN Çelik|Aykut Açık|Ayşe Yıldız|ayten Öz"},
+    FindCase{"ALetterOfManyNamesOpen",     "a",    T, true,  "Ahmet Şen|Aslı Kaya|Ay|AYDIN Çelik|Aykut Açık|Ayla Gizli|Ayşe Yıldız|ayten Öz"},
     FindCase{"DotlessLowerFindsCapitalI",  "ış",   T, false, "IŞIK Can|Işıl Ak"},
     FindCase{"DotlessLowerPlain",          "ış",   P, false, "IŞIK Can|Işıl Ak"},
     FindCase{"DottedFindsDottedOnly",      "is",   T, false, "İsmail Er|ismet Su"},

@@ -249,7 +249,10 @@ constexpr FieldLayout lensFields[] = {
     // that a change or delete gives them back to that item whatever its fields say.
     addedLongInteger(u"Stock Item"),
 };
-constexpr IndexLayout lensIndexes[] = {primaryKey(u"Count")};
+// The lens sale search reads a speciality's sales by date: it walks this index in the order it
+// lists them, never the whole table. A file made before gains it at its opening; a build before
+// it reads and writes the file as ever, the engine keeping the index for it.
+constexpr IndexLayout lensIndexes[] = {primaryKey(u"Count"), plainIndex(u"SpecialityDate", u"Speciality;Date;Count")};
 
 constexpr FieldLayout lensStockFields[] = {
     text(u"Firm", 50),

@@ -1,5 +1,8 @@
 #include "platform/controls/ListRows.h"
 
+#include <QStringEncoder>
+#include <algorithm>
+
 namespace controls {
 
 ListRows ListRows::fromLists(const QList<QStringList>& rows)
@@ -36,7 +39,18 @@ void ListRows::appendCell(QByteArrayView utf8)
 
 void ListRows::appendCell(const QString& text)
 {
-    appendCell(QByteArrayView(text.toUtf8()));
+    // Encoded straight into the buffer: no text is made for the cell on the way.
+    Q_ASSERT(!rows_.empty());
+    QStringEncoder toUtf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const qsizetype start = text_.size();
+    const qsizetype room = start + toUtf8.requiredSpace(text.size());
+    if (room > text_.capacity())
+        text_.reserve(std::max(room, 2 * text_.capacity()));
+    text_.resize(room);
+    const char* end = toUtf8.appendToBuffer(text_.data() + start, text);
+    text_.truncate(end - text_.constData());
+    cellEnds_.push_back(text_.size());
+    ++rows_.back().cellCount;
 }
 
 qsizetype ListRows::cellCount(qsizetype row) const

@@ -59,3 +59,28 @@ TEST(ListRows, ListsOfTextsMakeTheSameRows)
     EXPECT_EQ(ListRows::fromLists(lists).toLists(), lists);
     EXPECT_TRUE(ListRows::fromLists({}).isEmpty());
 }
+
+// A text is stored as its UTF-8, also across the many growths of a long list's buffer: letters
+// beyond the first plane and the empty text read back as appended; a lone half of a pair, which
+// no letter is, reads back as the replacement character.
+TEST(ListRows, TextsAreStoredAsTheirUtf8AsTheListGrows)
+{
+    const QString texts[] = {u"Ali"_s, u"Gülşen Öztürk"_s, QString::fromUcs4(U"\U0001F600 x", 3), QString(),
+                             u"李小龍"_s};
+    ListRows rows;
+    for (int row = 0; row < 3000; ++row) {
+        rows.startRow();
+        for (const QString& text : texts)
+            rows.appendCell(text + QString::number(row).repeated(row % 7));
+        rows.appendCell(QString(QChar(0xD800)) + u"a"_s);
+    }
+    ASSERT_EQ(rows.size(), 3000);
+    for (int row = 0; row < 3000; ++row) {
+        for (qsizetype column = 0; column < qsizetype(std::size(texts)); ++column) {
+            const QString text = texts[column] + QString::number(row).repeated(row % 7);
+            ASSERT_EQ(rows.cell(row, column), text) << row << ' ' << column;
+            ASSERT_EQ(rows.utf8(row, column), QByteArrayView(text.toUtf8())) << row << ' ' << column;
+        }
+        ASSERT_EQ(rows.cell(row, qsizetype(std::size(texts))), QString(QChar(0xFFFD)) + u"a"_s) << row;
+    }
+}
