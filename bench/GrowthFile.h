@@ -18,8 +18,11 @@
 namespace benchfixtures {
 
 // Keeps the medians of `size` (counted in `unit`: "persons", "sales") in the file at `path` and
-// prints the growth from the next smaller size recorded there.
-inline void printGrowth(const RatioReporter& reporter, const QString& path, int size, const char* unit)
+// prints the growth from the next smaller size recorded there, the benchmarks' names in a column
+// `nameWidth` wide. A run of some of the benchmarks (--benchmark_filter) replaces their medians
+// at its size and keeps the others recorded there.
+inline void printGrowth(const RatioReporter& reporter, const QString& path, int size, const char* unit,
+                        int nameWidth = 24)
 {
     const std::map<std::string, std::pair<double, double>> mine = reporter.timesByName();
     // size -> benchmark -> (wall, cpu)
@@ -32,7 +35,9 @@ inline void printGrowth(const RatioReporter& reporter, const QString& path, int 
                 recorded[parts[0].toInt()][parts[1].toStdString()] = {parts[2].toDouble(), parts[3].toDouble()};
         }
     }
-    recorded[size] = mine;
+    std::map<std::string, std::pair<double, double>>& atSize = recorded[size];
+    for (const auto& [name, times] : mine)
+        atSize[name] = times;
     if (QFile out(path); out.open(QIODevice::WriteOnly | QIODevice::Text)) {
         QTextStream lines(&out);
         for (const auto& [recordedSize, runs] : recorded)
@@ -44,15 +49,15 @@ inline void printGrowth(const RatioReporter& reporter, const QString& path, int 
     if (now == recorded.begin())
         return;
     const auto& [before, beforeRuns] = *std::prev(now);
-    std::printf("\ngrowth from %d to %d %s (x%.0f)\n%-24s %10s %10s %8s %10s %10s %8s\n", before, size, unit,
-                double(size) / before, "benchmark", "wall then", "wall now", "growth", "cpu then", "cpu now",
+    std::printf("\ngrowth from %d to %d %s (x%.0f)\n%-*s %10s %10s %8s %10s %10s %8s\n", before, size, unit,
+                double(size) / before, nameWidth, "benchmark", "wall then", "wall now", "growth", "cpu then", "cpu now",
                 "growth");
     for (const auto& [name, times] : mine) {
         const auto then = beforeRuns.find(name);
         if (then == beforeRuns.end())
             continue;
-        std::printf("%-24s %10.3f %10.3f %8.2f %10.3f %10.3f %8.2f\n", name.c_str(), then->second.first, times.first,
-                    times.first / then->second.first, then->second.second, times.second,
+        std::printf("%-*s %10.3f %10.3f %8.2f %10.3f %10.3f %8.2f\n", nameWidth, name.c_str(), then->second.first,
+                    times.first, times.first / then->second.first, then->second.second, times.second,
                     times.second / then->second.second);
     }
 }

@@ -14,7 +14,8 @@
 
 namespace benchfixtures {
 
-// Notes the paints of the widgets it watches.
+// Notes the paints of the widgets it watches. A watch may end before or after its widgets: Qt
+// drops an event filter whose object is gone.
 class PaintWatch : public QObject {
 public:
     void watch(QWidget& widget) { widget.installEventFilter(this); }
@@ -34,15 +35,17 @@ private:
 };
 
 // Runs the event loop until each of the widgets has painted: the layouts and paints asked for,
-// and whatever the event loop takes up before them. False when one has not painted in 2 s.
-inline bool untilPainted(const PaintWatch& watch, std::initializer_list<const QWidget*> widgets)
+// and whatever the event loop takes up before them. False when one has not painted within
+// `waitMs` milliseconds.
+inline bool untilPainted(const PaintWatch& watch, std::initializer_list<const QWidget*> widgets,
+                         qint64 waitMs = 2000)
 {
     QElapsedTimer waited;
     waited.start();
     const auto allPainted = [&] {
         return std::all_of(widgets.begin(), widgets.end(), [&](const QWidget* w) { return watch.painted(*w); });
     };
-    while (!allPainted() && waited.elapsed() < 2000) {
+    while (!allPainted() && waited.elapsed() < waitMs) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
@@ -54,8 +57,9 @@ inline bool untilPainted(const PaintWatch& watch, std::initializer_list<const QW
 inline double runIdleWork(double* total = nullptr)
 {
     double longest = 0;
-    // Idle once a few turns in a row find next to nothing to do.
-    for (int quiet = 0, turn = 0; quiet < 5 && turn < 100000; ++turn) {
+    // Idle once a few turns in a row find next to nothing to do; the bound on the turns only
+    // ends work that never stops (a large list filled in idle turns takes many).
+    for (int quiet = 0, turn = 0; quiet < 5 && turn < 1000000; ++turn) {
         QElapsedTimer timer;
         timer.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents);

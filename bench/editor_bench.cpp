@@ -14,6 +14,7 @@
 // At the end each keystroke is printed beside its floor and its raw insert, and the growth from
 // each size to the next (x10 pages).
 
+#include "PaintWait.h"
 #include "RatioReporter.h"
 #include "WindowBench.h"
 #include "core/ProgramVariables.h"
@@ -24,7 +25,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +38,10 @@
 #include <memory>
 
 namespace {
+
+using benchfixtures::PaintWatch;
+using benchfixtures::runIdleWork;
+using benchfixtures::untilPainted;
 
 // Pages of A4 at 12 points, thirty paragraphs each: every tenth paragraph a list item, a small
 // table every fifty.
@@ -97,67 +101,27 @@ void BM_Editor_SaveFiftyPages(benchmark::State& state)
     }
 }
 
-// Notes the paints of the widgets it watches.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
-    ~PaintWatch() override { widget_.removeEventFilter(this); }
-    void forget() { painted_ = false; }
-    // Runs the event loop as it runs after a keystroke until the widget has painted.
-    bool untilPainted()
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!painted_ && waited.elapsed() < 2000) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        }
-        return painted_;
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted_ = true;
-        return false;
-    }
-
-private:
-    QWidget& widget_;
-    bool painted_ = false;
-};
-
-// Lets the event loop run what it left for idle moments.
-void runIdleWork()
-{
-    for (int quiet = 0, turn = 0; quiet < 5 && turn < 10000; ++turn) {
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        quiet = timer.nsecsElapsed() < 100000 ? quiet + 1 : 0;
-    }
-}
-
 constexpr QSize windowSize{900, 700};
 
-// Presses and releases "a" in the box, as the keyboard does, and waits for the paint.
-bool typeKey(QWidget& box, PaintWatch& watch)
+// Presses and releases "a" in the box, as the keyboard does, and runs the event loop as it runs
+// after a keystroke until the box's viewport has painted.
+bool typeKey(QWidget& box, const QWidget& viewport, PaintWatch& watch)
 {
     watch.forget();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QCoreApplication::sendEvent(&box, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QCoreApplication::sendEvent(&box, &release);
-    return watch.untilPainted();
+    return untilPainted(watch, {&viewport});
 }
 
 void typeInto(benchmark::State& state, QWidget& box, QWidget& viewport)
 {
-    PaintWatch watch(viewport);
+    PaintWatch watch;
+    watch.watch(viewport);
     runIdleWork();
     for (auto _ : state) {
-        if (!typeKey(box, watch))
+        if (!typeKey(box, viewport, watch))
             state.SkipWithError("the keystroke was not painted");
         state.PauseTiming();
         runIdleWork();

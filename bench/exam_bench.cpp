@@ -29,6 +29,7 @@
 #include "BenchFixtures.h"
 #include "BoxValues.h"
 #include "MainWindowBench.h"
+#include "PaintWait.h"
 #include "RatioReporter.h"
 #include "SavedRecordsRestored.h"
 #include "RawSqlite.h"
@@ -48,8 +49,6 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <QDateEdit>
-#include <QElapsedTimer>
-#include <QSet>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -67,7 +66,10 @@ namespace {
 
 using benchfixtures::closeWindow;
 using benchfixtures::mainWindow;
+using benchfixtures::PaintWatch;
 using benchfixtures::putOnCard;
+using benchfixtures::runIdleWork;
+using benchfixtures::untilPainted;
 
 const qint16 generalMedicine = 20;
 constexpr int visitsEach = 200;
@@ -265,82 +267,52 @@ void BM_Floor_PickVisit(benchmark::State& state)
     closeWindow<FrmExam>();
 }
 
-// Notes the paints of the widgets it watches.
-class PaintWatch : public QObject {
-public:
-    void watch(QWidget& widget) { widget.installEventFilter(this); }
-    void forget() { painted_.clear(); }
-    bool painted(const QWidget& widget) const { return painted_.contains(&widget); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted_.insert(watched);
-        return false;
-    }
-
-private:
-    QSet<const QObject*> painted_;
-};
-
-// Runs the event loop as it runs after a command until the widget has painted: the layouts and
-// paints the command asked for, and whatever the event loop takes up before them.
-bool untilPainted(const PaintWatch& watch, const QWidget& widget)
+// The person, with `visits` visits stored, put on the card for a run of saves; what the run
+// saves is taken away again when the returned guard ends.
+benchfixtures::SavedRecordsRestored takeUpForSaving(const QString& saved, int visits)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!watch.painted(widget) && waited.elapsed() < 2000) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return watch.painted(widget);
+    putOnCard(saved);
+    return {saved, {{QStringLiteral("Physical Exam"), QStringLiteral("GenMed\\") + saved, visits}}};
 }
 
-// Lets the event loop run until it is idle (what a command left for later included), untimed.
-void settle()
+// Saves a new examination, filled in on the day before the last one saved, as the user waits:
+// the Save command until the window is shown with the visit list painted. Called and left with
+// the timing paused; the examination filled in and the idle work before the save stay untimed.
+void saveUntilListed(benchmark::State& state, FrmExam& exam, PaintWatch& watch, QDate& day)
 {
-    for (int quiet = 0, turn = 0; quiet < 3 && turn < 10000; ++turn) {
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        quiet = timer.nsecsElapsed() < 100000 ? quiet + 1 : 0;
-    }
+    exam.txtşikayet->setPlainText(QStringLiteral("Yeni şikayet"));
+    exam.txttarih->setDate(day);
+    day = day.addDays(-1);
+    runIdleWork();
+    watch.forget();
+    state.ResumeTiming();
+    if (!exam.saveCommand())
+        state.SkipWithError("not saved");
+    // The list shows the new visit: it is painted before the user sees the save done.
+    if (!untilPainted(watch, {exam.Lstmuayeneler->viewport()}))
+        state.SkipWithError("the visit list was not painted");
+    state.PauseTiming();
 }
 
 void BM_App_SaveNew(benchmark::State& state)
 {
     const int visits = int(state.range(0));
     const QString saved = savedPerson(visits);
-    const benchfixtures::SavedRecordsRestored restored(
-        saved, {{QStringLiteral("Physical Exam"), QStringLiteral("GenMed\\") + saved, visits}});
-    putOnCard(saved);
+    const benchfixtures::SavedRecordsRestored restored = takeUpForSaving(saved, visits);
     FrmExam& exam = openExam(saved);
     exam.show();
     PaintWatch watch;
     watch.watch(*exam.Lstmuayeneler->viewport());
     // A new examination, not the one of today the take-up showed (the 2,000 visits reach it).
     exam.newCommand();
-    settle();
+    runIdleWork();
     // Each new examination on a day of its own before the stored ones.
     QDate day(2020, 12, 31);
     for (auto _ : state) {
         state.PauseTiming();
-        exam.txtşikayet->setPlainText(QStringLiteral("Yeni şikayet"));
-        exam.txttarih->setDate(day);
-        day = day.addDays(-1);
-        settle();
-        watch.forget();
-        state.ResumeTiming();
-        if (!exam.saveCommand())
-            state.SkipWithError("not saved");
-        // The list shows the new visit: it is painted before the user sees the save done.
-        if (!untilPainted(watch, *exam.Lstmuayeneler->viewport()))
-            state.SkipWithError("the visit list was not painted");
-        state.PauseTiming();
+        saveUntilListed(state, exam, watch, day);
         exam.newCommand();
-        settle();
+        runIdleWork();
         state.ResumeTiming();
     }
     if (exam.Lstmuayeneler->count() != visits + int(state.iterations()))
@@ -353,9 +325,7 @@ void BM_App_SaveFirst(benchmark::State& state)
 {
     const int visits = int(state.range(0));
     const QString saved = savedPerson(visits);
-    const benchfixtures::SavedRecordsRestored restored(
-        saved, {{QStringLiteral("Physical Exam"), QStringLiteral("GenMed\\") + saved, visits}});
-    putOnCard(saved);
+    const benchfixtures::SavedRecordsRestored restored = takeUpForSaving(saved, visits);
     QDate day(2020, 12, 31);
     for (auto _ : state) {
         state.PauseTiming();
@@ -364,17 +334,7 @@ void BM_App_SaveFirst(benchmark::State& state)
         PaintWatch watch;
         watch.watch(*exam.Lstmuayeneler->viewport());
         exam.newCommand();
-        exam.txtşikayet->setPlainText(QStringLiteral("Yeni şikayet"));
-        exam.txttarih->setDate(day);
-        day = day.addDays(-1);
-        settle();
-        watch.forget();
-        state.ResumeTiming();
-        if (!exam.saveCommand())
-            state.SkipWithError("not saved");
-        if (!untilPainted(watch, *exam.Lstmuayeneler->viewport()))
-            state.SkipWithError("the visit list was not painted");
-        state.PauseTiming();
+        saveUntilListed(state, exam, watch, day);
         closeWindow<FrmExam>();
         state.ResumeTiming();
     }

@@ -29,7 +29,9 @@
 // The data folder of each size is built once and kept in the folder named by BENCH_DATA_FOLDER
 // (default /tmp/corvane-bench-smoking-<attempts>); remove it after the run.
 
+#include "GrowthFile.h"
 #include "MainWindowBench.h"
+#include "PaintWait.h"
 #include "RawSqlite.h"
 #include "core/DatabaseHandles.h"
 #include "platform/clock/Clock.h"
@@ -46,21 +48,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSet>
 #include <QTableWidget>
-#include <QTextStream>
 #include <benchmark/benchmark.h>
-#include <map>
 #include <sqlite3.h>
 
 namespace {
+
+using benchfixtures::PaintWatch;
+using benchfixtures::runIdleWork;
 
 const int attemptCount = qEnvironmentVariableIntValue("BENCH_ATTEMPTS") > 0
                              ? qEnvironmentVariableIntValue("BENCH_ATTEMPTS")
@@ -354,46 +355,13 @@ void BM_App_FirstReading(benchmark::State& state)
 }
 BENCHMARK(BM_App_FirstReading)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Notes the paints of the widgets it watches.
-class PaintWatch : public QObject {
-public:
-    void watch(QWidget& widget) { widget.installEventFilter(this); }
-    void forget() { painted_.clear(); }
-    bool painted(const QWidget& widget) const { return painted_.contains(&widget); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted_.insert(watched);
-        return false;
-    }
-
-private:
-    QSet<const QObject*> painted_;
-};
+// How long a grid may take to paint at a million attempts before its wait counts as failed.
+constexpr qint64 paintWaitMs = 10000;
 
 // Runs the event loop until the widget has painted; false when it did not within 10 s.
 bool untilPainted(const PaintWatch& watch, const QWidget& widget)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!watch.painted(widget) && waited.elapsed() < 10000) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return watch.painted(widget);
-}
-
-// Lets the event loop run what the window left for idle moments.
-void runIdleWork()
-{
-    for (int quiet = 0, turn = 0; quiet < 5 && turn < 1000000; ++turn) {
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        quiet = timer.nsecsElapsed() < 100000 ? quiet + 1 : 0;
-    }
+    return benchfixtures::untilPainted(watch, {&widget}, paintWaitMs);
 }
 
 // The follow-up window shown, its tab `tab` clicked, until its grid has painted.
@@ -721,49 +689,6 @@ void BM_Raw_Outcomes(benchmark::State& state)
 }
 BENCHMARK(BM_Raw_Outcomes)->Unit(benchmark::kMillisecond);
 
-// Keeps the medians of this size in the growth file and prints the growth from the next
-// smaller size recorded there.
-void printGrowth(const benchfixtures::RatioReporter& reporter)
-{
-    const std::map<std::string, std::pair<double, double>> mine = reporter.timesByName();
-    const QString path =
-        qEnvironmentVariable("BENCH_GROWTH_FILE", QStringLiteral("/tmp/corvane-bench-smoking-growth.txt"));
-    // attempts -> benchmark -> (wall, cpu)
-    std::map<int, std::map<std::string, std::pair<double, double>>> recorded;
-    if (QFile in(path); in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream lines(&in);
-        while (!lines.atEnd()) {
-            const QStringList parts = lines.readLine().split(u' ', Qt::SkipEmptyParts);
-            if (parts.size() == 4)
-                recorded[parts[0].toInt()][parts[1].toStdString()] = {parts[2].toDouble(), parts[3].toDouble()};
-        }
-    }
-    for (const auto& [name, times] : mine)
-        recorded[attemptCount][name] = times;
-    if (QFile out(path); out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QTextStream lines(&out);
-        for (const auto& [size, runs] : recorded)
-            for (const auto& [name, times] : runs)
-                lines << size << ' ' << QString::fromStdString(name) << ' ' << times.first << ' ' << times.second
-                      << '\n';
-    }
-    const auto now = recorded.find(attemptCount);
-    if (now == recorded.begin())
-        return;
-    const auto& [before, beforeRuns] = *std::prev(now);
-    std::printf("\ngrowth from %d to %d attempts (x%.0f)\n%-30s %10s %10s %8s %10s %10s %8s\n", before, attemptCount,
-                double(attemptCount) / before, "benchmark", "wall then", "wall now", "growth", "cpu then", "cpu now",
-                "growth");
-    for (const auto& [name, times] : mine) {
-        const auto then = beforeRuns.find(name);
-        if (then == beforeRuns.end())
-            continue;
-        std::printf("%-30s %10.3f %10.3f %8.2f %10.3f %10.3f %8.2f\n", name.c_str(), then->second.first, times.first,
-                    times.first / then->second.first, then->second.second, times.second,
-                    times.second / then->second.second);
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -780,7 +705,10 @@ int main(int argc, char** argv)
         reporter.printRatios("App", "program");
         reporter.printRatios("AppRefreshed", "read afresh");
         reporter.printRatios("Painted", "painted", "Floor", "floor");
-        printGrowth(reporter);
+        benchfixtures::printGrowth(
+            reporter,
+            qEnvironmentVariable("BENCH_GROWTH_FILE", QStringLiteral("/tmp/corvane-bench-smoking-growth.txt")),
+            attemptCount, "attempts", 30);
     };
     return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, run);
 }
