@@ -490,6 +490,11 @@ void useAskedSlotWatchRoundForTest()
     asksMoveTheClock() = true;
 }
 
+int slotWatchAskPauseMs(int ms)
+{
+    return asksMoveTheClock() ? 0 : ms;
+}
+
 qint64 slotWatchRoundLeftMs()
 {
     if (roundHasRun())

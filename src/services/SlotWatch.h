@@ -127,6 +127,11 @@ void setSlotWatchFirstRoundForTest(int ms);
 // (through the window's wait or awaitFirstSlotWatch, which ask it as they turn) and a commit
 // landing in it is refused, as in the program, in a dozen asks rather than three seconds.
 void useAskedSlotWatchRoundForTest();
+// The pause a waiter that turns an event loop takes between two asks of slotWatchRoundRun(),
+// `ms` as it is; none where the asks themselves move the watch's clock
+// (useAskedSlotWatchRoundForTest), whose round then runs in its dozen turns of the loop rather
+// than a dozen pauses.
+int slotWatchAskPauseMs(int ms);
 // Tests: moves the watch's clock on by `ms` at once, as a stop of this workstation that long
 // (SIGSTOP, a laptop asleep) moves it while the watch does not turn. The clock stays ahead
 // until the process ends.

@@ -47,7 +47,7 @@ void waitOnWindowThread()
         if (slotWatchRoundRun())
             loop.quit();
     });
-    poll.start(pollMs);
+    poll.start(slotWatchAskPauseMs(pollMs));
     std::unique_ptr<QLabel> notice;
     QTimer::singleShot(saveWaitNoticeAfterMs, &loop, [&notice] {
         notice = makeNotice(dilmetni(QStringLiteral("msgkayitbekliyor")));

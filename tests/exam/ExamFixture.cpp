@@ -16,6 +16,7 @@
 #include "support/TestEnvironment.h"
 #include "support/services/VisitIndexRows.h"
 #include "windowkit/MainWindowLink.h"
+#include "support/services/MadeDataFiles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,6 +45,7 @@ namespace examtest {
 
 FrmMain& loadMain(const QString& name, const QString& birth, int speciality, const QString& section)
 {
+    testsupport::copyMadeDataFiles();
     FrmMain& main = ui::Windows::get<FrmMain>();
     EXPECT_TRUE(main.isLoaded());
     main.Txtİsim->setText(name);

@@ -15,6 +15,7 @@
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
 #include "windowkit/MainWindowLink.h"
+#include "support/services/MadeDataFiles.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -36,6 +37,7 @@ namespace lenstest {
 
 FrmMain& loadMain(const QString& name)
 {
+    testsupport::copyMadeDataFiles();
     FrmMain& main = ui::Windows::get<FrmMain>();
     EXPECT_TRUE(main.isLoaded());
     servicestest::ensureCard(name);

@@ -7,6 +7,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/Windows.h"
+#include "support/services/MadeDataFiles.h"
 
 #include <QDir>
 #include <QSet>
@@ -71,9 +72,13 @@ inline FrmMain& loadMainWindow()
 }
 
 // The main window loaded as at start-up, on a fresh Data folder where its whole load runs:
-// it opens the databases and takes this workstation's slot.
+// it opens the databases and takes this workstation's slot. The folder's data files are the
+// copies of files made once (testsupport::copyMadeDataFiles) where the test's own Data folder is
+// still empty, so the load opens them as on a folder started before; the first start's making of
+// them is tested through loadMainWindow on an empty folder (test_first_start.cpp).
 inline FrmMain& startMainWindow()
 {
+    testsupport::copyMadeDataFiles();
     FrmMain& main = loadMainWindow();
     EXPECT_TRUE(main.isLoaded());
     return main;

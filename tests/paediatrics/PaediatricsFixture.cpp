@@ -12,6 +12,7 @@
 #include "platform/controls/Grid.h"
 #include "platform/dao/Recordset.h"
 #include "support/TestEnvironment.h"
+#include "support/services/MadeDataFiles.h"
 
 #include <QDir>
 #include <QTest>
@@ -33,6 +34,7 @@ namespace paediatricstest {
 
 void DatabaseTest::SetUp()
 {
+    testsupport::copyMadeDataFiles();
     ASSERT_TRUE(veritabanlariniac());
 }
 
@@ -40,6 +42,7 @@ void DatabaseTest::TearDown() {}
 
 FrmMain& loadMain(const QString& name, const QString& birth)
 {
+    testsupport::copyMadeDataFiles();
     FrmMain& main = ui::Windows::get<FrmMain>();
     EXPECT_TRUE(main.isLoaded());
     servicestest::ensureCard(name);

@@ -20,6 +20,12 @@ namespace testsupport {
 
 namespace {
 
+int& childrenAlive()
+{
+    static int count = 0;
+    return count;
+}
+
 const QString workVariable = QStringLiteral("CORVANE_CHILD_WORK");
 const QString homeVariable = QStringLiteral("CORVANE_CHILD_HOME");
 const QString configVariable = QStringLiteral("CORVANE_CHILD_CONFIG");
@@ -102,12 +108,21 @@ void ChildProcess::start(const QString& test, const QProcessEnvironment& environ
         executable.isEmpty() ? QCoreApplication::applicationFilePath() : executable,
         {QStringLiteral("--gtest_filter=") + test, QStringLiteral("--gtest_also_run_disabled_tests")});
     process_.waitForStarted(10000);
+    counted_ = true;
+    ++childrenAlive();
 }
 
 ChildProcess::~ChildProcess()
 {
     if (process_.state() != QProcess::NotRunning)
         kill();
+    if (counted_)
+        --childrenAlive();
+}
+
+bool anyChildProcessAlive()
+{
+    return childrenAlive() > 0;
 }
 
 void ChildProcess::readLines()

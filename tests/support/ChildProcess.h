@@ -63,9 +63,14 @@ private:
     void start(const QString& test, const QProcessEnvironment& environment, const QString& executable = {});
     void readLines();
     QProcess process_;
+    bool counted_ = false; // counted among the children alive (anyChildProcessAlive)
     QByteArray pending_;
     QList<QByteArray> lines_;
 };
+
+// Whether a child started by ChildProcess is still alive in this process: another workstation
+// of the test that may be working on the program folder.
+bool anyChildProcessAlive();
 
 // In a worker test: its work (empty when the test is not run as a child), and the parent's
 // folders taken as the child's own.

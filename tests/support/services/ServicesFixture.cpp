@@ -5,6 +5,7 @@
 #include "data/PersonRecords.h"
 #include "platform/settings/Registry.h"
 #include "services/HiddenLock.h"
+#include "support/services/MadeDataFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@ namespace servicestest {
 
 void openDatabases()
 {
+    // A fresh Data folder holds the files a first start makes, copied (MadeDataFiles.h).
+    testsupport::copyMadeDataFiles();
     ASSERT_TRUE(veritabanlariniac());
 }
 
