@@ -3,55 +3,66 @@
 #include "core/DatabaseHandles.h"
 #include "core/IgnoringFailure.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/GridFeed.h"
+
+#include <QScopedValueRollback>
 
 namespace smoking {
 
-FollowUpFeed::FollowUpFeed(controls::Grid& grid) : QObject(&grid), grid_(grid)
+FollowUpFeed::FollowUpFeed(controls::Grid& grid)
+    : QObject(&grid), grid_(grid), slices_(new controls::GridFeed(grid, firstRows, sliceRows))
 {
-    // A zero timer fires when the event loop has handled what was waiting: the user's keys,
-    // clicks and paints come first.
-    idle_.setInterval(0);
-    connect(&idle_, &QTimer::timeout, this, &FollowUpFeed::feedWhileIdle);
+    // Its slices call this feed: it goes with it.
+    slices_->setParent(this);
+}
+
+bool FollowUpFeed::feeding() const
+{
+    return !slices_->complete();
 }
 
 void FollowUpFeed::show(NameList list, FollowUpList rows, QDate today, QSet<QString> hidden)
 {
-    idle_.stop();
+    slices_->stop();
     list_ = list;
     rows_ = std::move(rows);
     today_ = today;
     hidden_ = std::move(hidden);
+    // Emptied before the feeding starts: emptying the grid ends a feeding.
     startNameList(grid_, list_);
     currentRow_ = grid_.Row();
-    feed(firstRows);
+    const QScopedValueRollback byCaller(askedByCaller_, true);
+    slices_->startAppending([this](int limit) { return appendSlice(limit); });
 }
 
 void FollowUpFeed::stop()
 {
-    idle_.stop();
+    slices_->stop();
     rows_ = FollowUpList();
 }
 
 void FollowUpFeed::finish()
 {
-    idle_.stop();
-    while (feeding())
-        feed(sliceRows * 10);
+    const QScopedValueRollback byCaller(askedByCaller_, true);
+    slices_->readAll();
 }
 
-void FollowUpFeed::feedWhileIdle()
+bool FollowUpFeed::appendSlice(int limit)
 {
+    if (askedByCaller_) {
+        feed(limit);
+        return !rows_.complete();
+    }
     // The file closed meanwhile (a backup, its maintenance, another data folder) or a slice that
     // cannot be read (logged; a damaged file is told to the user by the data layer): the list
     // stays as far as it was fed.
     bool fed = false;
     if (dbSmoke.isOpen())
-        ignoringFailure([this, &fed] {
-            feed(sliceRows);
+        ignoringFailure([this, limit, &fed] {
+            feed(limit);
             fed = true;
         });
-    if (!fed)
-        stop();
+    return fed && !rows_.complete();
 }
 
 void FollowUpFeed::feed(int limit)
@@ -66,10 +77,6 @@ void FollowUpFeed::feed(int limit)
         grid_.setRow(lastFormatted);
         currentRow_ = lastFormatted;
     }
-    if (feeding())
-        idle_.start();
-    else
-        idle_.stop();
 }
 
 } // namespace smoking

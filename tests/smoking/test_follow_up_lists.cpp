@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -456,6 +457,38 @@ void untilFed(const frmsmoklist& window)
 }
 
 } // namespace
+
+// A long list scrolled to its last rows before the window is idle reads on at once: the user who
+// goes to the end of what is shown finds the rows after it, not an end that is not the list's.
+TEST_F(FollowUpLists, ALongListScrolledToItsLastRowsReadsOnBeforeIdle)
+{
+    followuptest::addLongList(smoking::FollowUpFeed::firstRows + 2 * smoking::FollowUpFeed::sliceRows,
+                              today.addDays(-300), QStringLiteral("+"));
+    QStringList expected;
+    for (const QString& row : countedRows(smoking::concludedSql(), dao::Value(QString())))
+        expected << row.section(u'|', 0, 0);
+    ASSERT_GT(expected.size(), smoking::FollowUpFeed::firstRows + smoking::FollowUpFeed::sliceRows);
+
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    window.show();
+    QTest::keyClick(window.TabStrip1, Qt::Key_Right);
+    ASSERT_EQ(window.msgrid2->Rows(), smoking::FollowUpFeed::firstRows + 1);
+    QCoreApplication::processEvents(); // laid out, as the event loop lays out the grid it shows
+    const auto* feed = window.msgrid2->findChild<smoking::FollowUpFeed*>();
+    ASSERT_NE(feed, nullptr);
+    ASSERT_TRUE(feed->feeding()) << "the list is still being fed";
+    const qsizetype before = window.msgrid2->Rows() - 1;
+
+    // Home, then End: the grid scrolled to its last rows reads the next slice before they show.
+    window.msgrid2->setFocus();
+    QTest::keyClick(window.msgrid2, Qt::Key_Home);
+    QTest::keyClick(window.msgrid2, Qt::Key_End);
+    EXPECT_EQ(namesOf(*window.msgrid2),
+              expected.mid(0, std::min(before + smoking::FollowUpFeed::sliceRows, expected.size())));
+    untilFed(window);
+    EXPECT_EQ(namesOf(*window.msgrid2), expected);
+    ui::unload(&window);
+}
 
 // The concluded and dropped-out lists read a slice at a time give, slice after slice, the rows
 // the counting statement gives at once: the attempts of no name first, the slices' ends among

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -107,4 +108,33 @@ TEST(GridFeed, ANewFillOrTheGridEmptiedEndsTheOldReading)
     fed.idle();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(fed.grid.Rows(), 1);
+}
+
+// A slice that cannot be read ends the reading, its failure passed to whoever asked for it (the
+// first slice, or the rest asked for at once): the grid keeps the rows read before, and neither the
+// idle timer nor scrolling asks the failed reading again.
+TEST(GridFeed, ASliceThatThrowsEndsTheReading)
+{
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "the first slice" : "the rest at once");
+        FedGrid fed;
+        int asked = 0;
+        const auto append = [&](int limit) -> bool {
+            if (++asked == (atStart ? 1 : 2))
+                throw std::runtime_error("unreadable");
+            fed.grid.AddRows(numbered(limit, u"line"_s)(limit));
+            return true;
+        };
+        if (atStart) {
+            EXPECT_THROW(fed.feed.startAppending(append), std::runtime_error);
+        } else {
+            fed.feed.startAppending(append);
+            EXPECT_THROW(fed.feed.readAll(), std::runtime_error);
+        }
+        EXPECT_TRUE(fed.feed.complete());
+        fed.grid.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        fed.idle();
+        EXPECT_EQ(asked, atStart ? 1 : 2);
+        EXPECT_EQ(fed.grid.Rows(), 1 + (atStart ? 0 : GridFeed::firstSlice));
+    }
 }
