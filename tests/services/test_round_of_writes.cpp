@@ -172,8 +172,10 @@ TEST(DISABLED_RoundOfWritesWorker, CommitsAfterAStop)
     {
         dao::Transaction transaction(base);
         base.Execute(u"INSERT INTO Kayit (Ad) VALUES (?)"_s, {u"durdurulan"_s});
-        testsupport::tellParent("begun");
+        // The clock is read before the parent is told, so that a stop arriving at once, before this
+        // thread runs again, is still seen as a jump of the clock.
         const qint64 begun = bootMs();
+        testsupport::tellParent("begun");
         bool stopped = false;
         for (qint64 before = begun; !stopped && before - begun < 30000; before = bootMs()) {
             QThread::msleep(5);
