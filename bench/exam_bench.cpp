@@ -516,7 +516,9 @@ void printSaveGrowth(const benchfixtures::RatioReporter& reporter)
         const int to = savedVisitCounts[i];
         const auto program = std::pair{time("App", to), time("App", from)};
         const auto raw = std::pair{time("Raw", to), time("Raw", from)};
-        if (program.second.first <= 0 || raw.second.first <= 0)
+        // A growth needs both sizes run (a filtered run may have run one).
+        const auto bothRun = [](const auto& sizes) { return sizes.first.first > 0 && sizes.second.first > 0; };
+        if (!bothRun(program) || !bothRun(raw))
             continue;
         std::printf("%-22s %10.2f %10.2f %10.2f %10.2f\n",
                     (std::to_string(from) + " -> " + std::to_string(to) + " visits").c_str(),
