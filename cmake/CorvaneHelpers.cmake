@@ -94,7 +94,14 @@ endfunction()
 # A CTest test running a test executable, with the test environment and the time limit that
 # only stops a hung run.
 function(corvane_register_test name executable)
-  add_test(NAME ${name} COMMAND ${executable} ${ARGN})
+  if(CORVANE_SANITIZE AND TARGET ${executable})
+    # A test program of the sanitized build runs through the wrapper that tells the leak
+    # checker's own failure at the end from a failure of the program.
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/leak_checker_retry.sh
+      $<TARGET_FILE:${executable}> ${ARGN})
+  else()
+    add_test(NAME ${name} COMMAND ${executable} ${ARGN})
+  endif()
   set(environment QT_QPA_PLATFORM=offscreen CORVANE_TEST_DATA=${PROJECT_SOURCE_DIR}/tests
     ${CORVANE_SANITIZER_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES
