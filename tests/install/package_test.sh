@@ -263,8 +263,11 @@ if ! grep -q libasan <<< "$dynamic"; then
 fi
 [ -f "$root/usr/share/doc/corvane/fonts/copyright" ] || fail "no licence of the fonts"
 # The program names no folder of the machine that built it: its file names (the failure log's
-# source locations, the debugging information) are relative to the checkout.
+# source locations, the debugging information) are relative to the checkout. A sanitized build
+# is never a clinic's package, and GCC's AddressSanitizer records each global's file as the
+# compiler was given it, which the prefix maps do not reach: there the check is left out.
 for built_in in "$source" "$build"; do
+  grep -q libasan <<< "$dynamic" && break
   ! grep -q -a -F "$built_in" "$folder/Corvane" || fail "the program names the folder it was built in, $built_in"
 done
 
