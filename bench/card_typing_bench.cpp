@@ -162,19 +162,26 @@ void BM_App_PageDownBeforeIdle(benchmark::State& state)
     pressInTheList(state, Qt::Key_PageDown);
 }
 
+// The names the statement gives for the stretch from `from` to before `to`, as texts.
+QStringList namesOf(sqlite3_stmt* rows, const char* from, const char* to)
+{
+    QStringList names;
+    sqlite3_bind_text(rows, 1, from, -1, SQLITE_STATIC);
+    sqlite3_bind_text(rows, 2, to, -1, SQLITE_STATIC);
+    while (sqlite3_step(rows) == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
+                                   sqlite3_column_bytes(rows, 0));
+    sqlite3_reset(rows);
+    return names;
+}
+
 // Every name of the stretch read on SQLite into texts.
 void readStretch(benchmark::State& state, const char* from, const char* to)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Personal.mdb"));
     sqlite3_stmt* rows = raw.prepare("SELECT Name, \"Key\" FROM IDCard WHERE Name >= ? AND Name < ? ORDER BY Name");
     for (auto _ : state) {
-        QStringList names;
-        sqlite3_bind_text(rows, 1, from, -1, SQLITE_STATIC);
-        sqlite3_bind_text(rows, 2, to, -1, SQLITE_STATIC);
-        while (sqlite3_step(rows) == SQLITE_ROW)
-            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
-                                       sqlite3_column_bytes(rows, 0));
-        sqlite3_reset(rows);
+        const QStringList names = namesOf(rows, from, to);
         if (names.isEmpty())
             state.SkipWithError("no names");
     }
@@ -203,13 +210,7 @@ void showScreenful(benchmark::State& state, const char* from, const char* to)
     watch.watch(*list.viewport());
     untilPainted(watch, {list.viewport()});
     for (auto _ : state) {
-        QStringList names;
-        sqlite3_bind_text(rows, 1, from, -1, SQLITE_STATIC);
-        sqlite3_bind_text(rows, 2, to, -1, SQLITE_STATIC);
-        while (sqlite3_step(rows) == SQLITE_ROW)
-            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
-                                       sqlite3_column_bytes(rows, 0));
-        sqlite3_reset(rows);
+        const QStringList names = namesOf(rows, from, to);
         watch.forget();
         list.clear();
         list.addItems(names);
