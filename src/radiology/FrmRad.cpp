@@ -416,12 +416,12 @@ QString& FrmRad::snapshotStore()
 
 bool FrmRad::newAllowed() const
 {
-    return !rtfText->Text().isEmpty();
+    return rtfText->TextLength() > 0;
 }
 
 bool FrmRad::outputAllowed() const
 {
-    return !rtfText->Text().isEmpty();
+    return rtfText->TextLength() > 0;
 }
 
 QString FrmRad::deleteQuestionTail() const
@@ -474,7 +474,7 @@ void FrmRad::personTakingUp()
     recordkit::forgetConfirmedFee();
     ignoringFailure([this] { doktorlaridoldur(*this); });
     // The sample chosen as the window opened is the new report of the person it opens for.
-    if (recordNumber() == 0 && !rtfText->Text().isEmpty())
+    if (recordNumber() == 0 && rtfText->TextLength() > 0)
         openingSample_ = std::pair{rtfText->TextRTF(), lblornek->text()};
 }
 
@@ -529,7 +529,7 @@ void FrmRad::tbToolbar2_ButtonClick(const QString& key)
 void FrmRad::rtfText_Change()
 {
     const bool enabled = isEnabled();
-    const bool hasText = !rtfText->Text().isEmpty();
+    const bool hasText = rtfText->TextLength() > 0;
     for (const char* item : textItems)
         menuItem(QString::fromUtf8(item))->setEnabled(hasText && enabled);
     // Before the box first had the focus there is no baseline: an empty report then is
